@@ -1,0 +1,20 @@
+#include "eventrows.h"
+
+#include "catalogue.h"
+
+QStringList eventRowTexts(const AuditEvent &event, int rowNumber, int dateFormat, int hourFormat)
+{
+    return {QString::number(rowNumber), Catalogue::deviceName(event.device),
+            Catalogue::formatEventTime(event.time, dateFormat, hourFormat),
+            Catalogue::userName(event.user, int(event.event)),
+            Catalogue::eventText(int(event.event), event.user)};
+}
+
+QStringList eventTableHeaders()
+{
+    return {Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "#")),
+            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Device")),
+            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Date")),
+            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "User")),
+            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Event"))};
+}

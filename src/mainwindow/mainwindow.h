@@ -1,0 +1,153 @@
+#pragma once
+
+#include "audit/heldaudit.h"
+
+#include <QMainWindow>
+#include <QNetworkReply>
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QHBoxLayout;
+class QMenu;
+class QNetworkAccessManager;
+class QPushButton;
+class QTableWidget;
+class QCheckList;
+class ColumnAlignedLayout;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The only top-level window: holds the current audit, lays out the tool row
+// and the three tabs, and routes every command.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QString applicationTitle() const { return m_applicationTitle; }
+    HeldAudit &held() { return *m_held; }
+    const HeldAudit &held() const { return *m_held; }
+    Ui::MainWindow *form() const { return ui; }
+    QString currentLanguage() const { return m_language; }
+    QStringList interfaceList() const { return m_interfaceList; }
+
+    // Opens an audit file without the file dialog (the Open command after the
+    // user chose a name). Returns false for an invalid file.
+    bool openAuditFile(const QString &fileName);
+    // Saves the current audit (the Save command after the user chose a name).
+    bool saveAuditFile(const QString &fileName);
+
+public slots:
+    void onExportPdf();
+    void onExportXlsx();
+    void onLangIt();
+    void onLangEn();
+    void onLangEs();
+    void onLangFr();
+    void onLangNl();
+    void onLangDe();
+    void on_buttonRefresh_clicked();
+    void on_buttonAbout_clicked();
+    void on_buttonNew_clicked();
+    void onMiniAudit();
+    void onDigiAudit();
+    void onDigi2AuditDl();
+    void onDigiAuditDl();
+    void onMiniAuditDl();
+    void onTechAuditDl();
+    void onTimeLock();
+    void onLogDl();
+    void on_toolButton_2_clicked();
+    void on_btnSettings_clicked();
+    void on_buttonSave_clicked();
+    void on_buttonOpen_clicked();
+    void downloadFinished(QNetworkReply *reply);
+    void invalidateAlignedLayout();
+    void onSetFilter();
+    void onResetFilter();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Shell
+    void buildMenus();
+    void refreshInterfaces();
+    bool requireInterface();
+    void presentDialog(QDialog *dialog);
+
+    // Language
+    void setLanguage(const QString &code);
+    void runLanguageCommand(const QString &code, int value);
+    void applySavedLanguage();
+
+    // Events
+    void clearAuditData();
+    void decodeAuditImage(int device);
+    void mergeEventLists();
+    void resolveDynamicUsers();
+    void showEvents();
+    void fillFilterLists();
+    void refreshTables();
+
+    // Identity, Dallas key image, time lock
+    void decodeIdentityImage();
+    void decodeKeyIdentityBlock(const quint8 *image, int position, int length);
+    void showIdentity();
+    int buildEmptyKeyImage(quint8 familyMarker);
+    void parseDallasKeyImage();
+    void fillTimeLockTable(int n);
+    void fillClosingPeriods();
+    void fillOpeningPeriods();
+    void fillCombinedPeriods();
+    void fillDaylightSaving();
+    void fillPeriodTables();
+    void setupTableHeaders();
+
+    // Filters
+    void createFilterWidgets();
+    void buildFilterRow();
+
+    // Device commands
+    void runAuditDownload(int lockFamily);
+    void createDallasKey(quint8 familyMarker);
+
+    // Update
+    void checkForUpdate();
+
+    Ui::MainWindow *ui;
+    std::unique_ptr<HeldAudit> m_held;
+    QString m_applicationTitle;
+    QStringList m_interfaceList;
+
+    QString m_language;
+    QTranslator m_appTranslator;
+    QTranslator m_qtTranslator;
+
+    QMenu *m_exportMenu = nullptr;
+    QMenu *m_keyMenu = nullptr;
+    QMenu *m_downloadMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_languageActions[6] = {};
+
+    // Filter row above the events table
+    QCheckList *m_dateList = nullptr;
+    QCheckList *m_userList = nullptr;
+    QCheckList *m_eventList = nullptr;
+    QWidget *m_filterPlaceholder = nullptr;
+    QPushButton *m_buttonSet = nullptr;
+    QPushButton *m_buttonReset = nullptr;
+    QHBoxLayout *m_filterButtonLayout = nullptr;
+    ColumnAlignedLayout *m_alignedLayout = nullptr;
+    bool m_filterRowBuilt = false;
+
+    QNetworkAccessManager *m_network = nullptr;
+};

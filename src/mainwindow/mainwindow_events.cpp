@@ -1,0 +1,65 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/appinfo.h"
+#include "app/settingspath.h"
+#include "audit/auditdecoder.h"
+#include "audit/eventrows.h"
+
+void MainWindow::clearAuditData()
+{
+    setWindowTitle(AppInfo::windowTitle());
+
+    for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1,
+                                ui->tableWidgetT2, ui->tableWidgetT3, ui->tableWidgetCl,
+                                ui->tableWidgetOp, ui->tableWidgetDst})
+        table->setRowCount(0);
+    ui->tabWidget->setCurrentIndex(0);
+
+    // The identity values stay; only their labels are cleared.
+    for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate,
+                          ui->labelKeypadDescription, ui->labelLockName, ui->labelLockSN,
+                          ui->labelLockVersion, ui->labelTD, ui->labelOW, ui->labelDlDate})
+        label->clear();
+
+    m_held->resetImages();
+    m_held->combinedPeriods = false;
+
+    m_held->keypadList.clear();
+    m_held->lockList.clear();
+    m_held->eventList.clear();
+}
+
+void MainWindow::decodeAuditImage(int device)
+{
+    m_held->device = quint8(device);
+    AuditDecoder::decodeAuditImage(m_held->auditImage, HeldAudit::AuditImageSize, quint8(device),
+                                   m_held->keypadList, m_held->lockList);
+}
+
+void MainWindow::mergeEventLists()
+{
+    m_held->eventList = AuditDecoder::mergeEventLists(m_held->lockList, m_held->keypadList);
+}
+
+void MainWindow::resolveDynamicUsers() { AuditDecoder::resolveDynamicUsers(m_held->eventList); }
+
+void MainWindow::showEvents()
+{
+    const int dateFormat = readIntSetting(QStringLiteral("DateFormat"), 0);
+    const int hourFormat = readIntSetting(QStringLiteral("HourFormat"), 0);
+    QTableWidget *table = ui->tableWidget;
+    table->setRowCount(0);
+
+    const AuditEventList &events = m_held->eventList;
+    table->setUpdatesEnabled(false);
+    table->setRowCount(events.size());
+    for (int row = 0; row < events.size(); ++row) {
+        const QStringList cells = eventRowTexts(events[row], row + 1, dateFormat, hourFormat);
+        for (int column = 0; column < cells.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    table->setUpdatesEnabled(true);
+
+    fillFilterLists();
+}

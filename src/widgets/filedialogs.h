@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// File dialogs of the main window: no caption, no start folder, one filter.
+// Tests queue the answer the next dialog gives instead of driving a platform
+// dialog; the user sees the ordinary dialogs.
+namespace FileDialogs {
+QString getSaveFileName(QWidget *parent, const QString &filter);
+QString getOpenFileName(QWidget *parent, const QString &filter);
+
+// Test seam: the next dialog returns this name (empty = cancelled) without
+// showing anything.
+void setNextFileName(const QString &name);
+} // namespace FileDialogs
