@@ -2,6 +2,8 @@
 #include "ui_mainwindow.h"
 
 #include "audit/eventrows.h"
+#include "audit/identitypanel.h"
+#include "audit/timelockrows.h"
 
 #include <QHeaderView>
 
@@ -20,13 +22,12 @@ void setColumns(QTableWidget *table, const QStringList &headers, const QList<int
 void MainWindow::setupTableHeaders()
 {
     setColumns(ui->tableWidget, eventTableHeaders(), {40, 150, 150, 150, 545}, true);
-    setColumns(ui->tableWidget_2, {tr("User"), tr("Status")}, {120, 120}, false);
-    setColumns(ui->tableWidgetCl, {tr("Closing time"), tr("Opening time")}, {145, 145}, false);
-    setColumns(ui->tableWidgetOp, {tr("Opening time"), tr("Closing time")}, {145, 145}, false);
-    setColumns(ui->tableWidgetDst, {tr("Start date"), tr("End date")}, {145, 145}, false);
+    setColumns(ui->tableWidget_2, userTableHeaders(), {120, 120}, false);
+    setColumns(ui->tableWidgetCl, TimeLockRows::closingTableHeaders(), {145, 145}, false);
+    setColumns(ui->tableWidgetOp, TimeLockRows::openingTableHeaders(), {145, 145}, false);
+    setColumns(ui->tableWidgetDst, TimeLockRows::daylightSavingHeaders(), {145, 145}, false);
     for (QTableWidget *table : {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3})
-        setColumns(table, {tr("Day"), tr("Opening time"), tr("Closing time")}, {100, 95, 95},
-                   false);
+        setColumns(table, TimeLockRows::dayTableHeaders(), {100, 95, 95}, false);
 }
 
 void MainWindow::refreshTables()

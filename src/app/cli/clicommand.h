@@ -1,0 +1,86 @@
+#pragma once
+
+#include "documents/auditdocument.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QTextStream>
+
+namespace Cli {
+
+// Exit status of every command.
+enum Status { Ok = 0, Failed = 1, UsageError = 2 };
+
+// Where a command writes: stdout for its result, stderr for messages.
+struct Output
+{
+    QTextStream &out;
+    QTextStream &err;
+};
+
+// The arguments of one command after its name.
+struct Arguments
+{
+    QStringList positional;
+    QMap<QString, QString> options; // "--format" -> "json"
+    QString value(const QString &option, const QString &fallback) const
+    {
+        return options.value(option, fallback);
+    }
+};
+
+// One option a command accepts, with the values it may take.
+struct OptionSpec
+{
+    QString name;       // "--format"
+    QString alias;      // "-o", or empty
+    QStringList values; // allowed values; empty: any text
+};
+
+struct Command
+{
+    QString name;
+    QString synopsis;    // the arguments, as the usage shows them
+    QString description; // a few lines for --help
+    int positionalCount;
+    QVector<OptionSpec> options;
+    int (*run)(const Arguments &args, Output &io);
+};
+
+// The command table; a new command is one more entry and one more file.
+const QVector<Command> &commands();
+
+// Splits the arguments of `command`; on a problem returns false with a
+// description in `error`.
+bool parseArguments(const Command &command, const QStringList &raw, Arguments &args,
+                    QString &error);
+
+QString usage();
+
+// ---- shared helpers of the file commands ----------------------------------
+
+// The date and hour format options shared by the commands that show dates.
+OptionSpec dateFormatOption();
+OptionSpec hourFormatOption();
+int dateFormat(const Arguments &args); // 0 day first (default), 1 month first
+int hourFormat(const Arguments &args); // 0 24-hour (default), 1 12-hour
+
+// Loads an audit file as the window's Open does. An invalid file prints
+// "File not valid" on stderr and gives false; the messages the window would
+// show for a valid file (key check-word errors, a broken or empty key) go to
+// stderr too.
+bool loadDocument(const QString &fileName, AuditDocument &document, Output &io);
+// The status after a command that showed a document: a broken key fails.
+int documentStatus(const AuditDocument &document);
+
+// JSON text of a value, indented.
+QByteArray jsonText(const class QJsonValue &value);
+
+// The commands.
+int runEvents(const Arguments &args, Output &io);
+int runIdentity(const Arguments &args, Output &io);
+int runTimeLock(const Arguments &args, Output &io);
+int runEmptyKey(const Arguments &args, Output &io);
+int runVerify(const Arguments &args, Output &io);
+
+} // namespace Cli

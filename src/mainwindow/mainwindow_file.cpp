@@ -1,0 +1,76 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/appinfo.h"
+#include "documents/auditfile.h"
+#include "widgets/filedialogs.h"
+#include "widgets/messageboxes.h"
+
+#include <QFileInfo>
+
+void MainWindow::on_buttonSave_clicked()
+{
+    if (m_held->eventList.isEmpty())
+        return; // nothing to save, nothing to ask
+    const QString fileName = FileDialogs::getSaveFileName(this, AuditFile::fileFilter());
+    if (fileName.isEmpty())
+        return;
+    saveAuditFile(fileName);
+}
+
+bool MainWindow::saveAuditFile(const QString &fileName)
+{
+    if (m_held->eventList.isEmpty())
+        return false;
+    AuditFileWriter writer;
+    if (!writer.writeFile(fileName, AuditFile::fromHeld(*m_held, ui->labelDlDate->text()))) {
+        MessageBoxes::critical(this, writer.errorString());
+        return false;
+    }
+    setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    return true;
+}
+
+void MainWindow::on_buttonOpen_clicked()
+{
+    // The held data goes first; it stays cleared if the user cancels.
+    clearAuditData();
+    const QString fileName = FileDialogs::getOpenFileName(this, AuditFile::fileFilter());
+    if (fileName.isEmpty())
+        return;
+    openAuditFile(fileName);
+}
+
+bool MainWindow::openAuditFile(const QString &fileName)
+{
+    clearAuditData();
+    AuditFileReader reader;
+    if (!reader.readFile(fileName)) {
+        MessageBoxes::critical(this, reader.errorString());
+        return false;
+    }
+    const AuditFileData &file = reader.data();
+    ui->labelDlDate->setText(file.caption);
+    AuditFile::restoreHeld(file, *m_held);
+
+    if (m_held->auditSource == 0) {
+        parseDallasKeyImage();
+    } else {
+        decodeAuditImage(m_held->device);
+        for (int n = 1; n <= 3; ++n)
+            fillTimeLockTable(n);
+        if (m_held->combinedPeriods) {
+            fillCombinedPeriods();
+        } else {
+            fillClosingPeriods();
+            fillOpeningPeriods();
+        }
+        fillDaylightSaving();
+        decodeIdentityImage();
+    }
+    mergeEventLists();
+    resolveDynamicUsers();
+    showEvents();
+    setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    return true;
+}
