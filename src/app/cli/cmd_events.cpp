@@ -2,39 +2,12 @@
 #include "clicommand.h"
 
 #include "audit/auditevent.h"
+#include "documents/csvtext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace Cli {
-namespace {
-
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes,
-// its quotes doubled.
-QString csvField(const QString &text)
-{
-    static const QString special = QStringLiteral(",\"\r\n");
-    bool quote = false;
-    for (QChar c : text)
-        quote = quote || special.contains(c);
-    if (!quote)
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-void writeCsvLine(QTextStream &out, const QStringList &cells)
-{
-    for (int i = 0; i < cells.size(); ++i) {
-        if (i)
-            out << ',';
-        out << csvField(cells[i]);
-    }
-    out << "\r\n";
-}
-
-} // namespace
 
 int runEvents(const Arguments &args, Output &io)
 {
@@ -62,10 +35,11 @@ int runEvents(const Arguments &args, Output &io)
         io.out << jsonText(array);
     } else {
         // The header is fixed English, as the contract of the output.
-        writeCsvLine(io.out, {QStringLiteral("#"), QStringLiteral("Device"), QStringLiteral("Date"),
-                              QStringLiteral("User"), QStringLiteral("Event")});
+        io.out << CsvText::record({QStringLiteral("#"), QStringLiteral("Device"),
+                                   QStringLiteral("Date"), QStringLiteral("User"),
+                                   QStringLiteral("Event")});
         for (const QStringList &cells : rows)
-            writeCsvLine(io.out, cells);
+            io.out << CsvText::record(cells);
     }
     return documentStatus(document);
 }
