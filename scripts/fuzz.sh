@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while.
 #   scripts/fuzz.sh [seconds per target]   (default 240)
-# Crashing inputs land in build-fuzz/crashes/; add them to tests/data/fuzz/
-# so the regression test keeps them.
+# Crashing inputs land in build-fuzz/crashes/; turn each into a test case
+# (the test suites build their fixtures themselves) before fixing it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --fuzz
@@ -12,11 +12,12 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=
 cmake --build build-fuzz -j2 --target fuzz_auditfile fuzz_keyimage make_seeds
 mkdir -p build-fuzz/crashes
 build-fuzz/bin/make_seeds build-fuzz/seeds
+status=0
 for target in fuzz_auditfile fuzz_keyimage; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   cp -n build-fuzz/seeds/"$target"/* "$corpus"/
-  cp -n tests/data/fuzz/"$target"/* "$corpus"/ 2>/dev/null || true
   build-fuzz/bin/$target "$corpus" -max_total_time="$seconds" -max_len=140000 \
-    -artifact_prefix=build-fuzz/crashes/$target- -print_final_stats=1 || true
+    -artifact_prefix=build-fuzz/crashes/$target- -print_final_stats=1 || status=1
 done
+exit $status
