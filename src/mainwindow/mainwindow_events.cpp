@@ -63,3 +63,9 @@ void MainWindow::showEvents()
 
     fillFilterLists();
 }
+
+void MainWindow::showEventList(const AuditEventList &events)
+{
+    m_held->eventList = events;
+    showEvents();
+}
