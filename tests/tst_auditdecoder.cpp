@@ -214,8 +214,5 @@ void TestAuditDecoder::dynamicUsers()
     QCOMPARE(describe(events), resolved);
 }
 
-Q_DECLARE_METATYPE(AuditEventList)
-Q_DECLARE_METATYPE(std::vector<quint8>)
-
 QTEST_GUILESS_MAIN(TestAuditDecoder)
 #include "tst_auditdecoder.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QVector>
 #include <QtGlobal>
 
@@ -21,3 +22,5 @@ struct AuditEvent
 };
 
 using AuditEventList = QVector<AuditEvent>;
+
+Q_DECLARE_METATYPE(AuditEvent)
