@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -185,8 +186,9 @@ struct SeenBox
 };
 
 // Polls for modal widgets: message boxes are recorded and answered with the
-// next queued button (OK, or No when there is no OK, once the queue is empty);
-// any other modal dialog is handed to onDialog once.
+// next queued button (OK, or No when there is no OK, once the queue is empty;
+// NoButton stands for the Escape key); any other modal dialog is handed to
+// onDialog once.
 class ModalAnswerer : public QObject
 {
 public:
@@ -219,7 +221,7 @@ private:
             if (QAbstractButton *button = box->button(answer))
                 button->click();
             else
-                box->reject();
+                QTest::keyClick(box, Qt::Key_Escape);
             return;
         }
         for (const QPointer<QWidget> &seen : qAsConst(m_dialogs))
