@@ -135,7 +135,7 @@ void UpdateDialog::handOver(const QString &path)
     }
 #ifdef Q_OS_WIN
     // The installer runs on after the tool has ended, so it can replace it.
-    if (!QProcess::startDetached(path, {})) {
+    if (!QProcess::startDetached(path, QStringList())) {
         MessageBoxes::critical(parentWidget(), tr("Unable to install update"));
         close();
         return;
