@@ -532,4 +532,4 @@ void TestUpdateDialogs::aboutQt()
 }
 
 QTEST_MAIN(TestUpdateDialogs)
-#include "test_updatedialogs.moc"
+#include "tst_updatedialogs.moc"

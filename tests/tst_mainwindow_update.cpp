@@ -212,4 +212,4 @@ void TestMainWindowUpdate::windowUsableWhileCheckPending()
 }
 
 QTEST_MAIN(TestMainWindowUpdate)
-#include "test_mainwindow_update.moc"
+#include "tst_mainwindow_update.moc"

@@ -165,4 +165,4 @@ void TestUpdateVersion::testSeam()
 }
 
 QTEST_GUILESS_MAIN(TestUpdateVersion)
-#include "test_updateversion.moc"
+#include "tst_updateversion.moc"
