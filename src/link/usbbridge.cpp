@@ -12,6 +12,12 @@ NoBridge g_noBridge;
 UsbBridge *g_bridge = &g_noBridge;
 } // namespace
 
-UsbBridge *UsbBridge::instance() { return g_bridge; }
+UsbBridge *UsbBridge::instance()
+{
+    return g_bridge;
+}
 
-void UsbBridge::install(UsbBridge *bridge) { g_bridge = bridge ? bridge : &g_noBridge; }
+void UsbBridge::install(UsbBridge *bridge)
+{
+    g_bridge = bridge ? bridge : &g_noBridge;
+}

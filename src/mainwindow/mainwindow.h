@@ -44,6 +44,9 @@ public:
     bool openAuditFile(const QString &fileName);
     // Saves the current audit (the Save command after the user chose a name).
     bool saveAuditFile(const QString &fileName);
+    // Shows a decoded event list as the events table (after a merge and the
+    // dynamic-user pass), as a download or key read would.
+    void showEventList(const AuditEventList &events);
 
 public slots:
     void onExportPdf();
@@ -119,6 +122,7 @@ private:
     // Device commands
     void runAuditDownload(int lockFamily);
     void createDallasKey(quint8 familyMarker);
+    QString currentInterfaceName() const;
 
     // Update
     void checkForUpdate();

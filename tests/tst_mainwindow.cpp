@@ -1,0 +1,295 @@
+#include "testsupport.h"
+
+#include "app/settingspath.h"
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+AuditEventList sampleEvents()
+{
+    AuditEventList events;
+    AuditEvent a;
+    a.time = 1; // 01/01/2000 00.00.01
+    a.event = 5;
+    a.user = 7;
+    a.device = 1;
+    AuditEvent b = a;
+    b.time = 86400 * 31 + 13 * 3600; // 01/02/2000 13.00.00
+    b.device = 126;
+    b.user = 0;
+    events << b << a;
+    return events;
+}
+
+QVariant storedSetting(const QString &key)
+{
+    return QSettings(settingsFilePath(false), QSettings::IniFormat).value(key);
+}
+
+// Presses a button of the next modal dialog once it shows.
+void answerNextDialog(const QString &buttonName)
+{
+    QTimer::singleShot(0, [buttonName] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        auto *button = QApplication::activeModalWidget()->findChild<QPushButton *>(buttonName);
+        QVERIFY(button);
+        button->click();
+    });
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStart();
+    void geometrySurvivesRestart();
+    void savedLanguage_data();
+    void savedLanguage();
+    void languageCommandRewritesSetting();
+    void layoutAndMenus();
+    void newClearsEverything();
+    void settingsCancelStillRedraws();
+    void settingsOkStoresFormats();
+    void nonsenseSettings();
+    void unwritableSettingsFolder();
+};
+
+void TestMainWindow::firstStart()
+{
+    TestHome home;
+    QVERIFY(!QFile::exists(settingsFilePath(false)));
+    MainWindow window;
+    QCOMPARE(window.size(), QSize(1100, 700));
+    QCOMPARE(window.minimumSize(), QSize(1100, 700));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
+    QCOMPARE(window.currentLanguage(), QStringLiteral("en"));
+    // Written by the language step of the start-up, folders included.
+    QVERIFY(QFile::exists(settingsFilePath(false)));
+    QVERIFY(settingsFilePath(false).endsWith(QStringLiteral("/Brinvale/VKLAudit/Settings.ini")));
+    QCOMPARE(storedSetting(QStringLiteral("Language")).toInt(), 1);
+    QCOMPARE(window.form()->tabWidget->currentIndex(), 0);
+    QVERIFY(window.form()->tableWidgetT2->isHidden());
+    QVERIFY(window.form()->label_15->isHidden());
+    QCOMPARE(window.form()->tableWidget->columnCount(), 5);
+}
+
+void TestMainWindow::geometrySurvivesRestart()
+{
+    TestHome home;
+    {
+        MainWindow window;
+        window.show();
+        window.setGeometry(40, 50, 1300, 820);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.close();
+    }
+    QVERIFY(!storedSetting(QStringLiteral("mainWindowGeometry")).toByteArray().isEmpty());
+    QVERIFY(!storedSetting(QStringLiteral("mainWindowState")).toByteArray().isEmpty());
+    MainWindow again;
+    QCOMPARE(again.size(), QSize(1300, 820));
+}
+
+void TestMainWindow::savedLanguage_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("rewritten");
+    QTest::newRow("italian") << QVariant(0) << "it" << 0;
+    QTest::newRow("german") << QVariant(5) << "de" << 5;
+    QTest::newRow("7 reads as english") << QVariant(7) << "en" << 1;
+    QTest::newRow("-1 reads as english") << QVariant(-1) << "en" << 1;
+    QTest::newRow("nonsense reads as english") << QVariant(QStringLiteral("klingon")) << "en" << 1;
+}
+
+void TestMainWindow::savedLanguage()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, code);
+    QFETCH(int, rewritten);
+    TestHome home;
+    writeSetting(QStringLiteral("Language"), stored);
+    MainWindow window;
+    QCOMPARE(window.currentLanguage(), code);
+    QCOMPARE(storedSetting(QStringLiteral("Language")).toInt(), rewritten);
+}
+
+void TestMainWindow::languageCommandRewritesSetting()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    window.onLangNl();
+    QCOMPARE(storedSetting(QStringLiteral("Language")).toInt(), 4);
+    QCOMPARE(window.currentLanguage(), QStringLiteral("nl"));
+    // Without catalogues the texts stay English and the rows stay.
+    QCOMPARE(window.form()->tableWidget->rowCount(), 2);
+    QCOMPARE(window.form()->tableWidget->item(0, 1)->text(), QStringLiteral("Keypad"));
+    QCOMPARE(window.form()->tabWidget->tabText(0), QStringLiteral("Events"));
+
+    // Exactly the chosen entry is checked; choosing it again still rewrites.
+    const QList<QAction *> entries = window.form()->btnLanguage->menu()->actions();
+    QCOMPARE(entries.size(), 6);
+    QStringList checked;
+    for (QAction *a : entries)
+        if (a->isChecked())
+            checked << a->text();
+    QCOMPARE(checked, QStringList{QStringLiteral("Dutch")});
+    writeSetting(QStringLiteral("Language"), 0);
+    window.onLangNl();
+    QCOMPARE(storedSetting(QStringLiteral("Language")).toInt(), 4);
+    QCOMPARE(window.form()->tableWidget->rowCount(), 2);
+}
+
+void TestMainWindow::layoutAndMenus()
+{
+    TestHome home;
+    MainWindow window;
+    const Ui::MainWindow *ui = window.form();
+    const QList<QToolButton *> tools = {
+        ui->buttonNew,    ui->buttonSave, ui->buttonOpen,  ui->buttonExport, ui->buttonWriteDallas,
+        ui->toolButton_2, ui->btnDownlad, ui->btnSettings, ui->btnLanguage,  ui->buttonAbout};
+    QSet<qint64> icons;
+    for (QToolButton *b : tools) {
+        QCOMPARE(b->minimumSize(), QSize(75, 80));
+        QCOMPARE(b->maximumSize(), QSize(75, 80));
+        QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+        icons.insert(b->icon().pixmap(40, 40).toImage().cacheKey());
+    }
+    auto texts = [](QToolButton *b) {
+        QStringList list;
+        for (QAction *a : b->menu()->actions())
+            list << a->text();
+        return list;
+    };
+    QCOMPARE(texts(ui->buttonExport),
+             (QStringList{QStringLiteral("Export to Pdf"), QStringLiteral("Export to Excel")}));
+    QCOMPARE(texts(ui->buttonWriteDallas),
+             (QStringList{QStringLiteral("Lumo"), QStringLiteral("Varda")}));
+    QCOMPARE(texts(ui->btnDownlad),
+             (QStringList{QStringLiteral("Varda (2 users) Audit"), QStringLiteral("Varda Audit"),
+                          QStringLiteral("Lumo Audit"), QStringLiteral("Kestrel Audit"),
+                          QStringLiteral("Time Lock - DST"), QStringLiteral("Kestrel users log")}));
+    QCOMPARE(texts(ui->btnLanguage),
+             (QStringList{QStringLiteral("Italian"), QStringLiteral("English"),
+                          QStringLiteral("German"), QStringLiteral("French"),
+                          QStringLiteral("Dutch"), QStringLiteral("Spanish")}));
+    for (QToolButton *b :
+         {ui->buttonExport, ui->buttonWriteDallas, ui->btnDownlad, ui->btnLanguage})
+        QCOMPARE(b->popupMode(), QToolButton::InstantPopup);
+    QCOMPARE(ui->tabWidget->count(), 3);
+    QCOMPARE(ui->tableWidget->horizontalHeaderItem(4)->text(), QStringLiteral("Event"));
+    QCOMPARE(ui->tableWidget->columnWidth(0), 40);
+    QCOMPARE(ui->tableWidgetT1->columnWidth(0), 100);
+}
+
+void TestMainWindow::newClearsEverything()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    window.held().auditImage[100] = 7;
+    window.held().timeLockImage[0] = 1;
+    window.held().dallasKeyImage[5] = 9;
+    window.form()->labelDlDate->setText(QStringLiteral("x"));
+    window.form()->tabWidget->setCurrentIndex(2);
+    window.setWindowTitle(QStringLiteral("Brinvale VKL Audit 1.0.6.4 - a.aud"));
+
+    window.form()->buttonNew->click();
+
+    QCOMPARE(window.form()->tableWidget->rowCount(), 0);
+    QVERIFY(window.held().eventList.isEmpty());
+    QCOMPARE(window.held().auditImage[100], quint8(0));
+    QCOMPARE(window.held().timeLockImage[0], quint8(0xFF));
+    QCOMPARE(window.held().dallasKeyImage[5], quint8(0));
+    QVERIFY(window.form()->labelDlDate->text().isEmpty());
+    QCOMPARE(window.form()->tabWidget->currentIndex(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
+}
+
+void TestMainWindow::settingsCancelStillRedraws()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    QCOMPARE(window.form()->tableWidget->item(0, 2)->text(), QStringLiteral("01/02/2000 13.00.00"));
+    // Another writer changed the formats; Cancel stores nothing but redraws.
+    writeSetting(QStringLiteral("DateFormat"), 1);
+    writeSetting(QStringLiteral("HourFormat"), 1);
+    answerNextDialog(QStringLiteral("btnCancel"));
+    window.form()->btnSettings->click();
+    QCOMPARE(window.form()->tableWidget->item(0, 2)->text(),
+             QStringLiteral("02/01/2000 01.00.00 PM"));
+    QCOMPARE(window.form()->tableWidget->item(0, 0)->text(), QStringLiteral("1"));
+}
+
+void TestMainWindow::settingsOkStoresFormats()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QWidget *dialog = QApplication::activeModalWidget();
+        // Defaults without a settings value: day first, 24 hours.
+        QVERIFY(dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonEu"))->isChecked());
+        QVERIFY(dialog->findChild<QRadioButton *>(QStringLiteral("radioButton24"))->isChecked());
+        dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonUs"))->setChecked(true);
+        dialog->findChild<QRadioButton *>(QStringLiteral("radioButton12"))->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    });
+    window.form()->btnSettings->click();
+    QCOMPARE(storedSetting(QStringLiteral("DateFormat")).toInt(), 1);
+    QCOMPARE(storedSetting(QStringLiteral("HourFormat")).toInt(), 1);
+    QCOMPARE(window.form()->tableWidget->item(0, 2)->text(),
+             QStringLiteral("02/01/2000 01.00.00 PM"));
+}
+
+void TestMainWindow::nonsenseSettings()
+{
+    TestHome home;
+    {
+        QSettings s(settingsFilePath(true), QSettings::IniFormat);
+        s.setValue(QStringLiteral("mainWindowGeometry"), QByteArray("garbage"));
+        s.setValue(QStringLiteral("mainWindowState"), QStringLiteral("also garbage"));
+        s.setValue(QStringLiteral("DateFormat"), QStringLiteral("soon"));
+        s.setValue(QStringLiteral("HourFormat"), 42);
+    }
+    MainWindow window;
+    QCOMPARE(window.size(), QSize(1100, 700));
+    window.showEventList(sampleEvents());
+    // An unreadable date format reads as 0; with an hour format of 42 the pair
+    // is none of the three named ones, so month first with the 12-hour clock.
+    QCOMPARE(window.form()->tableWidget->item(0, 2)->text(),
+             QStringLiteral("02/01/2000 01.00.00 PM"));
+}
+
+void TestMainWindow::unwritableSettingsFolder()
+{
+    TestHome home;
+    // A file where the "Brinvale" folder should be: nothing can be created.
+    const QString parent = settingsFilePath(false).section(QLatin1Char('/'), 0, -4);
+    QDir().mkpath(parent);
+    QFile blocker(parent + QStringLiteral("/Brinvale"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MainWindow window;
+    window.onLangDe();
+    window.showEventList(sampleEvents());
+    QCOMPARE(window.form()->tableWidget->rowCount(), 2);
+    window.close();
+    QVERIFY(!QFile::exists(settingsFilePath(false)));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
