@@ -114,15 +114,15 @@ public:
     }
     int setLineControl(Handle handle, const LineControl &line) override
     {
-        const bool n81 = line.dataBits == 8 && line.parity == Parity::None
-                         && line.stopBits == StopBits::One;
+        const bool n81 =
+            line.dataBits == 8 && line.parity == Parity::None && line.stopBits == StopBits::One;
         log << QStringLiteral("line %1").arg(n81 ? "8N1" : "other");
         return valid(handle) && ++m_lines != failLineControlAt ? Success : InvalidParameter;
     }
     int setFlowControl(Handle handle, const FlowControl &flow) override
     {
-        const bool plain = flow.cts == InputPin::StatusInput && flow.dsr == InputPin::StatusInput
-                           && flow.dcd == InputPin::StatusInput && !flow.xonXoff;
+        const bool plain = flow.cts == InputPin::StatusInput && flow.dsr == InputPin::StatusInput &&
+                           flow.dcd == InputPin::StatusInput && !flow.xonXoff;
         log << QStringLiteral("flow dtr=%1 rts=%2 %3")
                    .arg(flow.dtr == OutputPin::HeldActive)
                    .arg(flow.rts == OutputPin::HeldActive)

@@ -7,7 +7,10 @@
 Q_DECLARE_METATYPE(FakeBridge::Script)
 
 namespace {
-FakeBridge::Read ok(const QByteArray &bytes) { return {UsbBridge::Success, bytes}; }
+FakeBridge::Read ok(const QByteArray &bytes)
+{
+    return {UsbBridge::Success, bytes};
+}
 } // namespace
 
 class TestUsbLink : public QObject
@@ -40,29 +43,32 @@ void TestUsbLink::transactResults_data()
     QTest::addColumn<int>("writes");
 
     const FakeBridge::Script abc{ok("ABC")};
-    QTest::newRow("timeouts fail before the write") << abc << 1 << 0 << 0 << 0 << 16 << -102 << QByteArray() << 0;
-    QTest::newRow("timeouts fail after the first chunk") << abc << 2 << 0 << 0 << 0 << 16 << -102 << QByteArray() << 1;
-    QTest::newRow("flush fails before the write") << abc << 0 << 2 << 0 << 0 << 16 << -120 << QByteArray() << 0;
-    QTest::newRow("flush fails after the write") << abc << 0 << 3 << 0 << 0 << 16 << -120 << QByteArray() << 1;
+    QTest::newRow("timeouts fail before the write")
+        << abc << 1 << 0 << 0 << 0 << 16 << -102 << QByteArray() << 0;
+    QTest::newRow("timeouts fail after the first chunk")
+        << abc << 2 << 0 << 0 << 0 << 16 << -102 << QByteArray() << 1;
+    QTest::newRow("flush fails before the write")
+        << abc << 0 << 2 << 0 << 0 << 16 << -120 << QByteArray() << 0;
+    QTest::newRow("flush fails after the write")
+        << abc << 0 << 3 << 0 << 0 << 16 << -120 << QByteArray() << 1;
     QTest::newRow("write fails") << abc << 0 << 0 << 1 << 0 << 16 << -121 << QByteArray() << 1;
     QTest::newRow("write short") << abc << 0 << 0 << 0 << 1 << 16 << -121 << QByteArray() << 1;
     QTest::newRow("read fails after data")
         << FakeBridge::Script{ok("ABC"), {UsbBridge::ReadError, "DE"}} << 0 << 0 << 0 << 0 << 16
         << -122 << QByteArray("ABC") << 1;
-    QTest::newRow("read fails at once")
-        << FakeBridge::Script{{UsbBridge::DeviceIoFailed, {}}} << 0 << 0 << 0 << 0 << 16 << -122
-        << QByteArray() << 1;
-    QTest::newRow("no reply") << FakeBridge::Script{} << 0 << 0 << 0 << 0 << 16 << -123 << QByteArray() << 1;
-    QTest::newRow("exactly the capacity")
-        << FakeBridge::Script{ok("AB"), ok("CD")} << 0 << 0 << 0 << 0 << 4 << 4 << QByteArray("ABCD") << 1;
+    QTest::newRow("read fails at once") << FakeBridge::Script{{UsbBridge::DeviceIoFailed, {}}} << 0
+                                        << 0 << 0 << 0 << 16 << -122 << QByteArray() << 1;
+    QTest::newRow("no reply") << FakeBridge::Script{} << 0 << 0 << 0 << 0 << 16 << -123
+                              << QByteArray() << 1;
+    QTest::newRow("exactly the capacity") << FakeBridge::Script{ok("AB"), ok("CD")} << 0 << 0 << 0
+                                          << 0 << 4 << 4 << QByteArray("ABCD") << 1;
     QTest::newRow("one byte more in a later chunk")
         << FakeBridge::Script{ok("ABCD"), ok("E")} << 0 << 0 << 0 << 0 << 4 << -124
         << QByteArray("ABCD") << 1;
     QTest::newRow("one byte more in the first chunk")
         << FakeBridge::Script{ok("ABCDE")} << 0 << 0 << 0 << 0 << 4 << -124 << QByteArray() << 1;
-    QTest::newRow("chunks until the gap")
-        << FakeBridge::Script{ok("AB"), ok("C"), ok("DEF")} << 0 << 0 << 0 << 0 << 256 << 6
-        << QByteArray("ABCDEF") << 1;
+    QTest::newRow("chunks until the gap") << FakeBridge::Script{ok("AB"), ok("C"), ok("DEF")} << 0
+                                          << 0 << 0 << 0 << 256 << 6 << QByteArray("ABCDEF") << 1;
     QTest::newRow("a long reply in 128-byte reads")
         << FakeBridge::Script{ok(QByteArray(200, 'x'))} << 0 << 0 << 0 << 0 << 256 << 200
         << QByteArray(200, 'x') << 1;
@@ -145,14 +151,14 @@ void TestUsbLink::openSettings_data()
     QTest::addColumn<int>("baud");
     QTest::addColumn<QStringList>("log");
     QTest::newRow("bus") << 0 << false << 2400
-                         << QStringList{"open 0", "line 8N1", "flow dtr=0 rts=1 plain",
-                                        "baud 2400", "flush 1 1"};
+                         << QStringList{"open 0", "line 8N1", "flow dtr=0 rts=1 plain", "baud 2400",
+                                        "flush 1 1"};
     QTest::newRow("interface") << 0 << true << 19200
                                << QStringList{"open 0", "line 8N1", "flow dtr=1 rts=1 plain",
                                               "baud 19200", "flush 1 1"};
-    QTest::newRow("second device") << 1 << false << 2400
-                                   << QStringList{"open 1", "line 8N1", "flow dtr=0 rts=1 plain",
-                                                  "baud 2400", "flush 1 1"};
+    QTest::newRow("second device")
+        << 1 << false << 2400
+        << QStringList{"open 1", "line 8N1", "flow dtr=0 rts=1 plain", "baud 2400", "flush 1 1"};
 }
 
 void TestUsbLink::openSettings()
