@@ -214,6 +214,13 @@ Story tellStory()
         }
     }
 
+    // The story ends at the moment of the demonstration: the branch is still
+    // open, so nothing of that evening has happened yet.
+    const DeviceTime end = Simulation::demoNow();
+    for (QVector<AuditRecord> *list : {&s.keypad, &s.vault, &s.daySafe, &s.atm})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [end](const AuditRecord &r) { return r.time > end; }),
+                    list->end());
     newestFirst(s.keypad);
     newestFirst(s.vault);
     newestFirst(s.daySafe);

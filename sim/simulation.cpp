@@ -78,6 +78,7 @@ void Simulation::setPlugged(int interfaceIndex, bool plugged)
     if (plugged && !port.plugged)
         port.handle = 0; // a device that comes back is a new device
     port.plugged = plugged;
+    port.pulling = false;
     if (!plugged)
         port.rx.clear();
 }
@@ -298,6 +299,11 @@ int Simulation::read(Handle handle, quint8 *buffer, int maxBytes, int *bytesRead
         Port *port = portOf(handle);
         if (!port)
             return InvalidHandle;
+        if (port->pulling) {
+            port->pulling = false;
+            port->plugged = false;
+            port->rx.clear();
+        }
         if (!port->plugged)
             return ReadError;
         const qint64 now = m_clock.nowUs();
@@ -349,8 +355,7 @@ int Simulation::write(Handle handle, const quint8 *data, int length, int *bytesW
     Exchange &ex = m_exchanges.last();
     ex.requestStartUs = now;
     if (unplug) {
-        port->plugged = false;
-        port->rx.clear();
+        port->pulling = true;
         return Success;
     }
     if (!reply.silent()) {

@@ -84,8 +84,9 @@ struct Fault
         TruncateReply, // only the first `amount` reply bytes are sent
         ExtendReply,   // `amount` extra bytes (0xEE) follow the reply
         LateReply,     // the reply starts `amount` ms later than it would
-        Unplug,        // the interface is pulled out: this exchange's reads and
-                       // every later operation fail, and it is no longer listed
+        Unplug,        // the interface is pulled out while the reply is awaited:
+                       // this exchange's read and every later operation fail,
+                       // and it is no longer listed
         RemoveKey,     // the key is taken off the reader before this exchange
     };
     enum class Line { Any, Bus, Interface };
@@ -184,6 +185,7 @@ private:
         UsbInterface model;
         int installation = -1;
         bool plugged = true;
+        bool pulling = false; // pulled out, noticed at the next read
         Handle handle = 0;
         int baud = 0;
         bool dtr = false;
