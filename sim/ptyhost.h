@@ -43,7 +43,7 @@ private:
 
     Simulation &m_sim;
     const int m_interface;
-    WireClock m_clock{WireClock::Mode::RealTime};
+    WireClock m_clock{WireClock::Mode::RealTime, 0}; // the wall clock itself
     int m_master = -1;
     int m_slave = -1; // kept open so the line survives clients closing it
     QString m_path;

@@ -226,6 +226,7 @@ private slots:
     void faultFilters();
     void unplugAndInterfaces();
     void wireClock();
+    void realTimePacing();
     void workerThreadRoundTrip();
     void demoInstallation();
 };
@@ -764,6 +765,28 @@ void TestSimulator::wireClock()
         wire(keypadInfo());
     QVERIFY(sim->clock().nowUs() > 20000000);
     QVERIFY2(wall.elapsed() < 5000, qPrintable(QString::number(wall.elapsed())));
+}
+
+void TestSimulator::realTimePacing()
+{
+    // The one test that waits for real: three exchanges paced as the wire
+    // would deliver them.
+    Simulation sim(Sim::WireClock::Mode::RealTime);
+    sim.addInstallation(smallInstallation());
+    sim.addInterface(Sim::UsbInterface(), 0);
+    UsbLink link(&sim);
+    QVERIFY(link.open(0, false, 2400));
+    Wire wire{link};
+    QElapsedTimer wall;
+    wall.start();
+    const qint64 start = sim.clock().nowUs();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(wire(keypadInfo()).size(), 10);
+    const qint64 simulated = sim.clock().nowUs() - start;
+    QVERIFY(qAbs(simulated - 3 * ((4 + 10) * 10 * 1000000LL / 2400 + 12000 + 40000)) <= 3);
+    QVERIFY2(wall.nsecsElapsed() / 1000 >= simulated - 1000,
+             qPrintable(
+                 QStringLiteral("%1 us for %2 us").arg(wall.nsecsElapsed() / 1000).arg(simulated)));
 }
 
 void TestSimulator::workerThreadRoundTrip()
