@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -142,7 +143,7 @@ LineMode PtyHost::currentMode(int *baud) const
 void PtyHost::answer(const QByteArray &request, LineMode mode, int baud, qint64 firstByteUs)
 {
 #ifdef Q_OS_UNIX
-    const Reply reply = m_sim.respond(m_interface, request, mode);
+    const Reply reply = m_sim.respond(m_interface, request, mode, nullptr, baud);
     if (m_verbose)
         std::fprintf(stderr, "%d baud  > %s\n%d baud  < %s\n", baud, hex(request).constData(), baud,
                      reply.silent() ? "(silence)" : hex(reply.bytes).constData());
@@ -201,6 +202,11 @@ void PtyHost::run(const std::atomic<bool> &stop)
             }
         } else if (ready > 0) {
             ::usleep(10000);
+        } else if (ready == 0 && pending.isEmpty()) {
+            // A client that died holding the port exclusively would lock
+            // every later client out, since our own open end keeps the line
+            // alive: lift that while the line is idle.
+            ::ioctl(m_slave, TIOCNXCL);
         }
 
         int baud = 0;

@@ -134,14 +134,14 @@ LineMode Simulation::modeOf(const Port &port) const
 }
 
 Reply Simulation::respond(int interfaceIndex, const QByteArray &request, LineMode mode,
-                          bool *unplug)
+                          bool *unplug, int baud)
 {
     QMutexLocker lock(&m_mutex);
-    return respondLocked(interfaceIndex, request, mode, unplug);
+    return respondLocked(interfaceIndex, request, mode, unplug, baud);
 }
 
 Reply Simulation::respondLocked(int interfaceIndex, const QByteArray &request, LineMode mode,
-                                bool *unplug)
+                                bool *unplug, int baud)
 {
     if (unplug)
         *unplug = false;
@@ -149,7 +149,7 @@ Reply Simulation::respondLocked(int interfaceIndex, const QByteArray &request, L
     Exchange ex;
     ex.interfaceIndex = interfaceIndex;
     ex.mode = mode;
-    ex.baud = port.baud;
+    ex.baud = baud >= 0 ? baud : port.baud;
     ex.request = request;
 
     // Faults that act before the devices see the request.

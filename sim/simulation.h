@@ -46,6 +46,28 @@
 // Observation: exchanges() lists every request the simulation received, with
 // the line state, the reply as sent and its times on the wire clock.
 //
+// Writing a session test against it
+//
+//   auto sim = Sim::Simulation::makeDemoInstallation();   // or build one:
+//   //   Sim::Simulation sim; sim.addInstallation(inst); sim.addInterface(usb, 0);
+//   sim->installation().keypad.firmwareLevel = 18;        // shape the devices
+//   sim->interface().key = Sim::DallasKey::otherFamily(); // or the key reader
+//   Sim::Fault f;                                         // and the faults:
+//   f.kind = Sim::Fault::Silence;                         //   lock 2 stops
+//   f.address = 2;                                        //   answering at its
+//   f.command = BusCommand::AuditNext7D;                  //   5th next-record
+//   f.fromExchange = 5;                                   //   request
+//   sim->addFault(f);
+//   UsbBridge::install(sim.get());
+//   ... run the worker's doWork() (directly or on a QThread) ...
+//   UsbBridge::install(nullptr);
+//   sim->exchanges();  // every request in order: what the session sent, in
+//                      // which line mode, what came back, when (wire clock)
+//
+// The whole session runs on the virtual wire clock: a full 15000-record
+// download takes its simulated half hour in a fraction of a second, and
+// sim->clock().nowUs() says how long it would have taken on the wire.
+//
 // Threads: the bridge operations may be called from any thread (a session's
 // worker thread). The model accessors (installation(), interface()) hand out
 // references for configuring before a session and checking after it; do not
@@ -160,8 +182,9 @@ public:
     // logged. The bridge calls it for every write; the pseudo-terminal host
     // calls it for every frame it reads. `unplug` (optional) is set when a
     // fault pulls the interface out.
+    // `baud` is the line's rate for the log (-1: the open handle's).
     Reply respond(int interfaceIndex, const QByteArray &request, LineMode mode,
-                  bool *unplug = nullptr);
+                  bool *unplug = nullptr, int baud = -1);
 
     // --- UsbBridge -------------------------------------------------------
     int deviceCount() override;
@@ -198,7 +221,8 @@ private:
     Port *portOf(Handle handle);
     int plugIndex(int deviceIndex) const; // device index -> interface index
     LineMode modeOf(const Port &port) const;
-    Reply respondLocked(int interfaceIndex, const QByteArray &request, LineMode mode, bool *unplug);
+    Reply respondLocked(int interfaceIndex, const QByteArray &request, LineMode mode, bool *unplug,
+                        int baud = -1);
 
     mutable QMutex m_mutex;
     WireClock m_clock;
