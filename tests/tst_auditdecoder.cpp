@@ -100,8 +100,8 @@ void TestAuditDecoder::recordFields()
 
 void TestAuditDecoder::invalidDatesAndTimes()
 {
-    const auto bytes = image({{18, 13, 5, 10, 0, 0, 5, 7},  // month 13
-                              {18, 2, 30, 10, 0, 0, 5, 7},  // 30 February
+    const auto bytes = image({{18, 13, 5, 10, 0, 0, 5, 7},   // month 13
+                              {18, 2, 30, 10, 0, 0, 5, 7},   // 30 February
                               {18, 3, 5, 25, 61, 0, 5, 7}}); // impossible time
     AuditEventList keypad, lock;
     decodeAuditImage(bytes.data(), int(bytes.size()), 1, keypad, lock);
@@ -130,10 +130,9 @@ void TestAuditDecoder::fullImageStopsAtArea()
 void TestAuditDecoder::keyBlocks()
 {
     // Two records then a zero record; the area holds a partial record too.
-    const quint8 area[] = {0x00, 0x00, 0x0E, 0x10, 5, 7,  // 3600 s
-                           0xFF, 0xFF, 0xFF, 0xFF, 38, 1,  // -1: negative times are kept
-                           0, 0, 0, 0, 0, 0,
-                           1, 2, 3, 4, 5, 6, 7};
+    const quint8 area[] = {0x00, 0x00, 0x0E, 0x10, 5,  7, // 3600 s
+                           0xFF, 0xFF, 0xFF, 0xFF, 38, 1, // -1: negative times are kept
+                           0,    0,    0,    0,    0,  0, 1, 2, 3, 4, 5, 6, 7};
     AuditEventList keypad, lock;
     decodeKeyAuditBlock(3, area, 12, keypad, lock);
     QCOMPARE(describe(lock), QStringLiteral("3600/5/7/3 -1/38/1/3"));
@@ -190,9 +189,8 @@ void TestAuditDecoder::dynamicUsers_data()
     QTest::addColumn<QString>("resolved");
     QTest::newRow("companion follows")
         << AuditEventList{ev(9, 5, 93), ev(8, 98, 7)} << "9/5/10519/1 8/98/7/1";
-    QTest::newRow("companion precedes")
-        << AuditEventList{ev(9, 98, 7), ev(8, 5, 93), ev(7, 5, 2)}
-        << "9/98/7/1 8/5/10519/1 7/5/2/1";
+    QTest::newRow("companion precedes") << AuditEventList{ev(9, 98, 7), ev(8, 5, 93), ev(7, 5, 2)}
+                                        << "9/98/7/1 8/5/10519/1 7/5/2/1";
     QTest::newRow("last event never gets a companion")
         << AuditEventList{ev(9, 98, 7), ev(8, 5, 93)} << "9/98/7/1 8/5/93/1";
     QTest::newRow("no companion keeps 93")
@@ -215,9 +213,6 @@ void TestAuditDecoder::dynamicUsers()
     resolveDynamicUsers(events);
     QCOMPARE(describe(events), resolved);
 }
-
-Q_DECLARE_METATYPE(AuditEventList)
-Q_DECLARE_METATYPE(std::vector<quint8>)
 
 QTEST_GUILESS_MAIN(TestAuditDecoder)
 #include "tst_auditdecoder.moc"

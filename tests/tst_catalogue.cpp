@@ -128,8 +128,8 @@ void TestCatalogue::dateFormats_data()
     QTest::newRow("2 0 reads as 1 1") << t << 2 << 0 << "03/05/2018 05.04.09 PM";
     QTest::newRow("0 -1 reads as 1 1") << t << 0 << -1 << "03/05/2018 05.04.09 PM";
     QTest::newRow("midnight is 12 AM") << qint64(86400) << 0 << 1 << "02/01/2000 12.00.00 AM";
-    QTest::newRow("noon is 12 PM") << qint64(86400 + 12 * 3600) << 0 << 1
-                                   << "02/01/2000 12.00.00 PM";
+    QTest::newRow("noon is 12 PM")
+        << qint64(86400 + 12 * 3600) << 0 << 1 << "02/01/2000 12.00.00 PM";
     QTest::newRow("negative time") << qint64(-1) << 0 << 0 << "31/12/1999 23.59.59";
 }
 

@@ -156,10 +156,9 @@ void TestMainWindow::layoutAndMenus()
     TestHome home;
     MainWindow window;
     const Ui::MainWindow *ui = window.form();
-    const QList<QToolButton *> tools = {ui->buttonNew,    ui->buttonSave,  ui->buttonOpen,
-                                        ui->buttonExport, ui->buttonWriteDallas,
-                                        ui->toolButton_2, ui->btnDownlad,  ui->btnSettings,
-                                        ui->btnLanguage,  ui->buttonAbout};
+    const QList<QToolButton *> tools = {
+        ui->buttonNew,    ui->buttonSave, ui->buttonOpen,  ui->buttonExport, ui->buttonWriteDallas,
+        ui->toolButton_2, ui->btnDownlad, ui->btnSettings, ui->btnLanguage,  ui->buttonAbout};
     QSet<qint64> icons;
     for (QToolButton *b : tools) {
         QCOMPARE(b->minimumSize(), QSize(75, 80));
@@ -185,7 +184,8 @@ void TestMainWindow::layoutAndMenus()
              (QStringList{QStringLiteral("Italian"), QStringLiteral("English"),
                           QStringLiteral("German"), QStringLiteral("French"),
                           QStringLiteral("Dutch"), QStringLiteral("Spanish")}));
-    for (QToolButton *b : {ui->buttonExport, ui->buttonWriteDallas, ui->btnDownlad, ui->btnLanguage})
+    for (QToolButton *b :
+         {ui->buttonExport, ui->buttonWriteDallas, ui->btnDownlad, ui->btnLanguage})
         QCOMPARE(b->popupMode(), QToolButton::InstantPopup);
     QCOMPARE(ui->tabWidget->count(), 3);
     QCOMPARE(ui->tableWidget->horizontalHeaderItem(4)->text(), QStringLiteral("Event"));

@@ -4,8 +4,17 @@
 
 // Product identity shown in the window title, dialog titles and message boxes.
 namespace AppInfo {
-inline QString applicationTitle() { return QStringLiteral("Brinvale VKL Audit"); }
-inline QString versionText() { return QStringLiteral("1.0.6.4"); }
+inline QString applicationTitle()
+{
+    return QStringLiteral("Brinvale VKL Audit");
+}
+inline QString versionText()
+{
+    return QStringLiteral("1.0.6.4");
+}
 // Title at start-up and after New: title, one blank, version.
-inline QString windowTitle() { return applicationTitle() + QLatin1Char(' ') + versionText(); }
+inline QString windowTitle()
+{
+    return applicationTitle() + QLatin1Char(' ') + versionText();
+}
 } // namespace AppInfo

@@ -19,7 +19,10 @@ qint64 secondsSince2000(int year, int month, int day, int hour, int minute, int 
 
 namespace {
 
-bool endsList(quint8 eventByte) { return eventByte == 0x21 || eventByte == 0x26; }
+bool endsList(quint8 eventByte)
+{
+    return eventByte == 0x21 || eventByte == 0x26;
+}
 
 } // namespace
 

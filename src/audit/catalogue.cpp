@@ -105,7 +105,14 @@ const EventTable &eventTable()
 bool isSilentEvent(int code)
 {
     switch (code) {
-    case 52: case 54: case 55: case 61: case 62: case 68: case 71: case 73:
+    case 52:
+    case 54:
+    case 55:
+    case 61:
+    case 62:
+    case 68:
+    case 71:
+    case 73:
         return true;
     default:
         return false;
@@ -225,9 +232,8 @@ QString formatEventTime(qint64 time, int dateFormat, int hourFormat)
     p[5] = QLatin1Char('/');
     int year = date.year();
     if (year < 0 || year > 9999) // outside what four digits show: let QLocale decide
-        return displayLocale().toString(
-            QDateTime(date, QTime(hour, minute, second), Qt::UTC),
-            dateTimePattern(dateFormat, hourFormat));
+        return displayLocale().toString(QDateTime(date, QTime(hour, minute, second), Qt::UTC),
+                                        dateTimePattern(dateFormat, hourFormat));
     p[6] = QLatin1Char(char('0' + year / 1000));
     p[7] = QLatin1Char(char('0' + year / 100 % 10));
     p[8] = QLatin1Char(char('0' + year / 10 % 10));

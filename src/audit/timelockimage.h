@@ -3,7 +3,7 @@
 // Areas of the 971-byte time-lock programme, in the order the keypad keeps and
 // the audit file stores them.
 namespace TimeLockImage {
-constexpr int DayTableSize = 112; // 7 days (Sunday first) x 4 slots x 4 bytes
+constexpr int DayTableSize = 112;   // 7 days (Sunday first) x 4 slots x 4 bytes
 constexpr int PeriodAreaSize = 240; // 30 records of 8 bytes
 constexpr int DstAreaSize = 155;    // 31 records of 5 bytes
 constexpr int DayTable1 = 0;

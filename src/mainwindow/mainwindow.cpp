@@ -12,7 +12,10 @@
 #include <QNetworkAccessManager>
 #include <QSettings>
 
-static void initResources() { Q_INIT_RESOURCE(resources); }
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), m_held(std::make_unique<HeldAudit>())
@@ -59,7 +62,10 @@ MainWindow::MainWindow(QWidget *parent)
     checkForUpdate();
 }
 
-MainWindow::~MainWindow() { delete ui; }
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
@@ -147,9 +153,15 @@ void MainWindow::presentDialog(QDialog *dialog)
     dialog->setWindowIcon(windowIcon());
 }
 
-void MainWindow::on_buttonRefresh_clicked() { refreshInterfaces(); }
+void MainWindow::on_buttonRefresh_clicked()
+{
+    refreshInterfaces();
+}
 
-void MainWindow::on_buttonNew_clicked() { clearAuditData(); }
+void MainWindow::on_buttonNew_clicked()
+{
+    clearAuditData();
+}
 
 void MainWindow::on_btnSettings_clicked()
 {

@@ -122,6 +122,7 @@ private:
     // Device commands
     void runAuditDownload(int lockFamily);
     void createDallasKey(quint8 familyMarker);
+    QString currentInterfaceName() const;
 
     // Update
     void checkForUpdate();

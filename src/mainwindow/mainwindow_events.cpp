@@ -10,9 +10,9 @@ void MainWindow::clearAuditData()
 {
     setWindowTitle(AppInfo::windowTitle());
 
-    for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1,
-                                ui->tableWidgetT2, ui->tableWidgetT3, ui->tableWidgetCl,
-                                ui->tableWidgetOp, ui->tableWidgetDst})
+    for (QTableWidget *table :
+         {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
+          ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
         table->setRowCount(0);
     ui->tabWidget->setCurrentIndex(0);
 
@@ -42,7 +42,10 @@ void MainWindow::mergeEventLists()
     m_held->eventList = AuditDecoder::mergeEventLists(m_held->lockList, m_held->keypadList);
 }
 
-void MainWindow::resolveDynamicUsers() { AuditDecoder::resolveDynamicUsers(m_held->eventList); }
+void MainWindow::resolveDynamicUsers()
+{
+    AuditDecoder::resolveDynamicUsers(m_held->eventList);
+}
 
 void MainWindow::showEvents()
 {
@@ -54,11 +57,19 @@ void MainWindow::showEvents()
     const AuditEventList &events = m_held->eventList;
     table->setUpdatesEnabled(false);
     table->setRowCount(events.size());
+    // One change notice for the whole fill instead of one per cell: the
+    // per-cell notices cost more than the cells themselves on a full table.
+    QAbstractItemModel *model = table->model();
+    const bool wasBlocked = model->blockSignals(true);
     for (int row = 0; row < events.size(); ++row) {
         const QStringList cells = eventRowTexts(events[row], row + 1, dateFormat, hourFormat);
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    model->blockSignals(wasBlocked);
+    if (!events.isEmpty())
+        emit model->dataChanged(model->index(0, 0),
+                                model->index(events.size() - 1, model->columnCount() - 1));
     table->setUpdatesEnabled(true);
 
     fillFilterLists();

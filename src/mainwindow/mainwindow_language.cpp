@@ -68,9 +68,27 @@ void MainWindow::applySavedLanguage()
     runLanguageCommand(QStringLiteral("en"), 1);
 }
 
-void MainWindow::onLangIt() { runLanguageCommand(QStringLiteral("it"), 0); }
-void MainWindow::onLangEn() { runLanguageCommand(QStringLiteral("en"), 1); }
-void MainWindow::onLangEs() { runLanguageCommand(QStringLiteral("es"), 2); }
-void MainWindow::onLangFr() { runLanguageCommand(QStringLiteral("fr"), 3); }
-void MainWindow::onLangNl() { runLanguageCommand(QStringLiteral("nl"), 4); }
-void MainWindow::onLangDe() { runLanguageCommand(QStringLiteral("de"), 5); }
+void MainWindow::onLangIt()
+{
+    runLanguageCommand(QStringLiteral("it"), 0);
+}
+void MainWindow::onLangEn()
+{
+    runLanguageCommand(QStringLiteral("en"), 1);
+}
+void MainWindow::onLangEs()
+{
+    runLanguageCommand(QStringLiteral("es"), 2);
+}
+void MainWindow::onLangFr()
+{
+    runLanguageCommand(QStringLiteral("fr"), 3);
+}
+void MainWindow::onLangNl()
+{
+    runLanguageCommand(QStringLiteral("nl"), 4);
+}
+void MainWindow::onLangDe()
+{
+    runLanguageCommand(QStringLiteral("de"), 5);
+}

@@ -21,7 +21,10 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::Se
     setWindowTitle(AppInfo::applicationTitle());
 }
 
-SettingsDialog::~SettingsDialog() { delete ui; }
+SettingsDialog::~SettingsDialog()
+{
+    delete ui;
+}
 
 void SettingsDialog::on_btnOk_clicked()
 {
@@ -32,4 +35,7 @@ void SettingsDialog::on_btnOk_clicked()
     close();
 }
 
-void SettingsDialog::on_btnCancel_clicked() { close(); }
+void SettingsDialog::on_btnCancel_clicked()
+{
+    close();
+}

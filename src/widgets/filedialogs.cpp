@@ -19,7 +19,10 @@ std::optional<QString> takeNext()
 }
 } // namespace
 
-void setNextFileName(const QString &name) { nextName() = name; }
+void setNextFileName(const QString &name)
+{
+    nextName() = name;
+}
 
 QString getSaveFileName(QWidget *parent, const QString &filter)
 {

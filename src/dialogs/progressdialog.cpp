@@ -1,0 +1,66 @@
+#include "progressdialog.h"
+#include "ui_progressdialog.h"
+
+#include "app/appinfo.h"
+#include "widgets/messageboxes.h"
+
+ProgressDialog::ProgressDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::ProgressDialog), m_boxParent(parent)
+{
+    ui->setupUi(this);
+    ui->labelError->hide();
+    setWindowTitle(AppInfo::applicationTitle());
+}
+
+ProgressDialog::~ProgressDialog()
+{
+    delete ui;
+}
+
+void ProgressDialog::watchWorker(std::shared_ptr<StopFlag> stopFlag)
+{
+    m_stop = std::move(stopFlag);
+    m_running = true;
+}
+
+void ProgressDialog::updateProgress(int progress)
+{
+    ui->progressBar->setValue(progress);
+}
+
+void ProgressDialog::setProgress(bool determinate)
+{
+    ui->progressBar->setMaximum(determinate ? 100 : 0);
+}
+
+void ProgressDialog::SetText(QString message, bool isError)
+{
+    ui->labelWaitingDallas->setText(message);
+    ui->progressBar->setVisible(!isError);
+    ui->labelError->setVisible(isError);
+}
+
+void ProgressDialog::ErrorCritical(QString message)
+{
+    MessageBoxes::critical(m_boxParent, message);
+}
+
+void ProgressDialog::ErrorInformation(QString message)
+{
+    MessageBoxes::information(m_boxParent, message);
+}
+
+void ProgressDialog::on_buttonCancel_clicked()
+{
+    if (m_stop)
+        *m_stop = true;
+}
+
+void ProgressDialog::reject()
+{
+    if (m_running) {
+        on_buttonCancel_clicked();
+        return;
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,114 @@
+#include "userslogdialog.h"
+#include "ui_userslogdialog.h"
+
+#include "app/appinfo.h"
+#include "app/settingspath.h"
+#include "audit/userslog.h"
+#include "sessions/userslogworker.h"
+#include "widgets/messageboxes.h"
+#include "workerthread.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+
+UsersLogDialog::UsersLogDialog(QWidget *parent, int interfaceIndex, const QString &interfaceName,
+                               quint8 *usersLogImage, int *lockNumber)
+    : QDialog(parent), ui(new Ui::UsersLogDialog), m_boxParent(parent), m_image(usersLogImage),
+      m_interfaceIndex(interfaceIndex), m_interfaceName(interfaceName), m_lockNumber(lockNumber)
+{
+    ui->setupUi(this);
+    m_dateFormat = readIntSetting(QStringLiteral("DateFormat"), 0);
+    m_hourFormat = readIntSetting(QStringLiteral("HourFormat"), 0);
+    setWindowTitle(AppInfo::applicationTitle());
+
+    const QStringList headers = UsersLog::headers();
+    ui->tableWidget->setColumnCount(headers.size());
+    ui->tableWidget->setHorizontalHeaderLabels(headers);
+    for (int i = 0; i < headers.size(); ++i)
+        ui->tableWidget->setColumnWidth(i, 150);
+    ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
+
+    auto *worker =
+        new UsersLogWorker(m_interfaceIndex, m_interfaceName, m_image, &m_done, m_lockNumber);
+    m_stop = worker->stopFlag();
+    m_running = true;
+    connect(worker, &UsersLogWorker::ErrorInformation, this, &UsersLogDialog::ErrorInformation);
+    startWorkerThread(worker, this);
+}
+
+UsersLogDialog::~UsersLogDialog()
+{
+    delete ui;
+}
+
+void UsersLogDialog::workerFinished()
+{
+    m_running = false;
+    if (m_done)
+        fillUsersLog();
+    if (m_closeRequested)
+        QDialog::reject();
+}
+
+void UsersLogDialog::fillUsersLog()
+{
+    const QVector<QStringList> rows = UsersLog::rows(m_image, m_dateFormat, m_hourFormat);
+    ui->tableWidget->setRowCount(0);
+    for (const QStringList &cells : rows) {
+        const int row = ui->tableWidget->rowCount();
+        ui->tableWidget->insertRow(row);
+        for (int column = 0; column < cells.size(); ++column)
+            ui->tableWidget->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+void UsersLogDialog::updateProgress(int progress)
+{
+    ui->progressBar->setValue(progress);
+}
+
+void UsersLogDialog::setProgress(bool determinate)
+{
+    ui->progressBar->setMaximum(determinate ? 100 : 0);
+}
+
+void UsersLogDialog::ErrorCritical(QString message)
+{
+    MessageBoxes::critical(m_boxParent, message);
+}
+
+void UsersLogDialog::ErrorInformation(QString message)
+{
+    MessageBoxes::information(m_boxParent, message);
+}
+
+void UsersLogDialog::requestClose()
+{
+    if (!m_running) {
+        QDialog::reject();
+        return;
+    }
+    m_closeRequested = true;
+    *m_stop = true;
+    ui->btnExit->setEnabled(false);
+}
+
+void UsersLogDialog::on_btnExit_clicked()
+{
+    requestClose();
+}
+
+void UsersLogDialog::reject()
+{
+    requestClose();
+}
+
+void UsersLogDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_running) {
+        event->ignore();
+        requestClose();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

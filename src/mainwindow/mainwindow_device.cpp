@@ -1,0 +1,160 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "dialogs/devicedialogs.h"
+#include "dialogs/selectlockdialog.h"
+#include "dialogs/userslogdialog.h"
+#include "widgets/messageboxes.h"
+
+#include <cstring>
+
+void MainWindow::onMiniAudit()
+{
+    createDallasKey(0x01);
+}
+void MainWindow::onDigiAudit()
+{
+    createDallasKey(0x21);
+}
+void MainWindow::onDigi2AuditDl()
+{
+    runAuditDownload(3);
+}
+void MainWindow::onDigiAuditDl()
+{
+    runAuditDownload(2);
+}
+void MainWindow::onMiniAuditDl()
+{
+    runAuditDownload(1);
+}
+void MainWindow::onTechAuditDl()
+{
+    runAuditDownload(0);
+}
+
+QString MainWindow::currentInterfaceName() const
+{
+    return m_interfaceList.value(ui->comboBox->currentIndex());
+}
+
+void MainWindow::createDallasKey(quint8 familyMarker)
+{
+    if (!requireInterface())
+        return;
+    if (MessageBoxes::question(this, tr("Warning: this operation will delete all data in Dallas "
+                                        "key. Do you want to proceed?")) != QMessageBox::Yes)
+        return;
+    const int blocks = buildEmptyKeyImage(familyMarker);
+    WriteDallasDialog dialog(this, currentInterfaceName(), m_held->dallasKeyImage, blocks);
+    presentDialog(&dialog);
+    dialog.exec();
+}
+
+void MainWindow::on_toolButton_2_clicked()
+{
+    if (!requireInterface())
+        return;
+    std::memset(m_held->auditImage, 0, HeldAudit::AuditImageSize);
+    m_held->auditSource = 0;
+    clearAuditData();
+
+    bool success = false;
+    {
+        ReadDallasDialog dialog(this, currentInterfaceName(), m_held->dallasKeyImage, 256,
+                                &success);
+        presentDialog(&dialog);
+        dialog.exec();
+    }
+    if (!success)
+        return;
+    parseDallasKeyImage();
+    mergeEventLists();
+    resolveDynamicUsers();
+    showEvents();
+}
+
+void MainWindow::runAuditDownload(int lockFamily)
+{
+    if (!requireInterface())
+        return;
+    std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
+    clearAuditData();
+    m_held->auditSource = 1;
+
+    int eventCount = 0;
+    int device = 0;
+    {
+        SelectLockDialog select(this, &eventCount, &device, lockFamily);
+        presentDialog(&select);
+        if (select.exec() != QDialog::Accepted)
+            return;
+    }
+
+    DownloadAuditDialog dialog(this, currentInterfaceName(), m_held->auditImage,
+                               m_held->identityImage, device, eventCount, lockFamily);
+    presentDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    decodeIdentityImage();
+    decodeAuditImage(device);
+    mergeEventLists();
+    resolveDynamicUsers();
+    showEvents();
+}
+
+void MainWindow::onTimeLock()
+{
+    if (!requireInterface())
+        return;
+    if (m_held->auditSource == 0) {
+        m_held->auditSource = 1;
+        ui->tableWidget->setRowCount(0);
+        std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
+    }
+
+    // The session fills a scratch copy; the held programme changes only when
+    // the download completes, so a failed or cancelled one never mixes two
+    // programmes. Areas a family does not send keep their earlier bytes.
+    quint8 scratch[TimeLockImage::Size];
+    std::memcpy(scratch, m_held->timeLockImage, sizeof scratch);
+    bool combined = false;
+    DownloadTlDialog dialog(this, currentInterfaceName(), scratch + TimeLockImage::DayTable1,
+                            scratch + TimeLockImage::DayTable2, scratch + TimeLockImage::DayTable3,
+                            scratch + TimeLockImage::ClosingPeriods,
+                            scratch + TimeLockImage::OpeningPeriods,
+                            scratch + TimeLockImage::DaylightSaving, &combined);
+    presentDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    std::memcpy(m_held->timeLockImage, scratch, sizeof scratch);
+    m_held->combinedPeriods = combined;
+    fillTimeLockTable(1);
+    fillTimeLockTable(2);
+    fillTimeLockTable(3);
+    if (combined) {
+        fillCombinedPeriods();
+    } else {
+        fillOpeningPeriods();
+        fillClosingPeriods();
+    }
+    fillDaylightSaving();
+}
+
+void MainWindow::onLogDl()
+{
+    if (!requireInterface())
+        return;
+    std::memset(m_held->usersLogImage, 0, HeldAudit::UsersLogImageSize);
+    int lock = -1;
+    {
+        SelectLockDialog2 select(this, &lock);
+        if (select.exec() != QDialog::Accepted)
+            return;
+    }
+    const int index = ui->comboBox->currentIndex();
+    UsersLogDialog dialog(this, index, m_interfaceList.value(index), m_held->usersLogImage, &lock);
+    presentDialog(&dialog);
+    dialog.exec();
+}

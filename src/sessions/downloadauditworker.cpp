@@ -1,0 +1,30 @@
+#include "downloadauditworker.h"
+
+#include "link/usblink.h"
+#include "signalreporter.h"
+
+DownloadAuditWorker::DownloadAuditWorker(const QString &interfaceName, quint8 *auditImage,
+                                         quint8 *identityImage, int device, int eventCount,
+                                         int lockFamily, bool *done)
+    : m_interfaceName(interfaceName), m_done(done)
+{
+    m_request.auditImage = auditImage;
+    m_request.identityImage = identityImage;
+    m_request.device = device;
+    m_request.eventCount = eventCount;
+    m_request.lockFamily = lockFamily;
+}
+
+void DownloadAuditWorker::doWork()
+{
+    *m_done = false;
+    UsbLink link;
+    SignalReporter<DownloadAuditWorker> reporter(this);
+    *m_done = downloadAudit(link, m_request, *m_stop, reporter);
+    emit finished();
+}
+
+void DownloadAuditWorker::stopWork()
+{
+    *m_stop = true;
+}
