@@ -1,3 +1,4 @@
+#include "link/serialbridge.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -5,7 +6,16 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    MainWindow window;
-    window.show();
-    return app.exec();
+    // Real interfaces: the serial ports of the USB-UART bridges. (A
+    // demonstration build installs a simulated installation here instead.)
+    SerialBridge bridge;
+    UsbBridge::install(&bridge);
+    int result = 0;
+    {
+        MainWindow window;
+        window.show();
+        result = app.exec();
+    }
+    UsbBridge::install(nullptr);
+    return result;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "protocol/lockfamily.h" // KeypadAddress: the keypad's device code ('~')
+
 #include <QMetaType>
 #include <QVector>
 #include <QtGlobal>
-
-// Device code of the keypad on the bus and in audit events ('~').
-constexpr int KeypadAddress = 126;
 
 // One decoded audit event.
 struct AuditEvent

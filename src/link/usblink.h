@@ -1,15 +1,66 @@
 #pragma once
 
+#include "usbbridge.h"
+
 #include <QStringList>
 
-// One session's view of the USB interface.
+// One session's view of the USB interface: open a bridge device with the line
+// settings the protocol needs, exchange one frame at a time, close.
+//
+// Bus frames to the keypad and locks need the device opened at 2400 baud with
+// DTR inactive; frames to the interface itself (Dallas key reader, security
+// module) at 19200 baud with DTR active. Switching is close and reopen.
+//
+// A link belongs to the thread that uses it: each device session opens, uses
+// and closes its own link on its worker thread.
 class UsbLink
 {
 public:
-    UsbLink() = default;
+    // Negative results of transact.
+    enum Result {
+        TimeoutsFailed = -102, // setting the library's timeouts failed
+        FlushFailed = -120,    // flushing the queues failed
+        WriteFailed = -121,    // the write failed or wrote fewer bytes than asked
+        ReadFailed = -122,     // a read failed with a status other than 0 or 13
+        NoReply = -123,        // the first read returned no bytes
+        ReplyTooLong = -124,   // the reply does not fit into the reply capacity
+    };
+
+    static constexpr int FirstReadTimeoutMs = 800; // covers the device's reaction time
+    static constexpr int GapTimeoutMs = 40;        // a reply ends after 40 ms of quiet
+    static constexpr int WriteTimeoutMs = 600;
+    static constexpr int ReadChunk = 128;
+    static constexpr int BusBaud = 2400;
+    static constexpr int InterfaceBaud = 19200;
+
+    // Uses the process-wide bridge (UsbBridge::instance()), or `bridge` when
+    // given.
+    explicit UsbLink(UsbBridge *bridge = nullptr);
+    ~UsbLink();
     UsbLink(const UsbLink &) = delete;
     UsbLink &operator=(const UsbLink &) = delete;
 
-    // "%1 - %2": product description and index of every attached interface.
+    // Opens bridge device `deviceIndex` with 8N1, RTS held active, DTR held
+    // active or inactive, and the baud rate; an open link is closed first. On
+    // any failure the device is closed again and the link stays closed.
+    bool open(int deviceIndex, bool dtrActive, int baud);
+    void close();
+    bool isOpen() const { return m_handle != 0; }
+
+    // One exchange: writes `length` request bytes, then collects the reply
+    // until the line has been quiet for 40 ms (800 ms for the first byte).
+    // Returns the number of reply bytes stored, or a negative Result. Bytes
+    // are never stored beyond `capacity`.
+    int transact(const quint8 *request, int length, quint8 *reply, int capacity);
+
+    // "%1 - %2" with the product description and the index of every attached
+    // interface.
     static QStringList listInterfaces();
+
+private:
+    UsbBridge *bridge() const;
+
+    UsbBridge *m_bridge;               // the given bridge, or null for the installed one
+    UsbBridge *m_openBridge = nullptr; // the bridge the handle belongs to
+    UsbBridge::Handle m_handle = 0;
 };
