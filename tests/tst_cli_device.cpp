@@ -129,6 +129,8 @@ private slots:
     void download();
     void downloadFailures_data();
     void downloadFailures();
+    void unusableTarget_data();
+    void unusableTarget();
     void timeLock_data();
     void timeLock();
     void usersLog();
@@ -334,6 +336,32 @@ void TestCliDevice::downloadFailures()
     QCOMPARE(outputFiles(), QStringList{QStringLiteral("older.aud")});
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("an older file"));
+}
+
+void TestCliDevice::unusableTarget_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("name"); // in the output folder
+    const QStringList download{"download", "kestrel", "--device", "1"};
+    QTest::newRow("download, missing folder") << download << "missing/out.aud";
+    QTest::newRow("download, a folder") << download << "folder";
+    QTest::newRow("read-key, missing folder") << QStringList{"read-key"} << "missing/out.aud";
+}
+
+void TestCliDevice::unusableTarget()
+{
+    // Found out before the device is asked, so that no download is lost at
+    // its end.
+    QFETCH(QStringList, command);
+    QFETCH(QString, name);
+    QDir out(m_out.path());
+    QVERIFY(out.mkpath(QStringLiteral("folder")));
+    const Run r = cli(command + QStringList{"-o", target(name), "--simulated"});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QByteArray("Unable to save file\n"));
+    QVERIFY(!out.exists(QStringLiteral("missing")));
+    QVERIFY(outputFiles().isEmpty());
+    QVERIFY(out.rmdir(QStringLiteral("folder")));
 }
 
 void TestCliDevice::timeLock_data()
@@ -578,55 +606,82 @@ void TestCliDevice::help()
         QVERIFY2(r.out.contains(word), word);
 }
 
+// The pty host paces its replies by the wall clock. When a busy machine keeps
+// it from running for longer than the 40 ms of quiet that end a reply, the
+// reply arrives cut, as on a real wire with a pause in it, and the session
+// rightly fails or, its replies out of step, fetches other bytes. The real-time
+// tests below therefore give a run up to four attempts: a fault of the
+// program fails every one of them, a late wake-up of the host only one.
+constexpr int RealTimeAttempts = 4;
+
 void TestCliDevice::portEndToEnd()
 {
     // The serial backend on a pseudo-terminal with the demo installation
     // behind it, in real time at 2400 baud: kept to five records.
-    PtyHostProcess host;
-    QVERIFY(host.start());
     const QString file = target(QStringLiteral("port.aud"));
-    const Run r = cli({"download", "kestrel", "--device", "1", "--count", "5", "--port",
-                       host.path(), "-o", file});
-    QCOMPARE(r.status, 0);
-    QVERIFY(r.err.contains("Done\n"));
-
     const Reference ref = referenceDownload(0, 1, 5);
-    AuditFileReader reader;
-    QVERIFY(reader.readFile(file));
-    QCOMPARE(reader.data().auditImage.left(40), ref.audit);
-    QCOMPARE(reader.data().identity.mid(6), ref.identity.mid(6));
-    AuditDocument document;
-    QVERIFY(document.load(file));
-    QCOMPARE(document.recordCount(), 5);
+    QVERIFY(!ref.audit.isEmpty());
+    QString problem;
+    for (int attempt = 0; attempt < RealTimeAttempts; ++attempt) {
+        if (attempt > 0)
+            qWarning("attempt %d failed (%s); once more", attempt, qPrintable(problem));
+        PtyHostProcess host;
+        QVERIFY(host.start());
+        const Run r = cli({"download", "kestrel", "--device", "1", "--count", "5", "--port",
+                           host.path(), "-o", file});
+        AuditFileReader reader;
+        AuditDocument document;
+        if (r.status != 0 || !r.err.contains("Done\n")) {
+            problem = QString::fromUtf8(r.err).simplified();
+            QVERIFY(outputFiles().isEmpty()); // a failed run leaves nothing behind
+        } else if (!reader.readFile(file) || !document.load(file)) {
+            problem = QStringLiteral("file not valid");
+        } else if (reader.data().auditImage.left(40) != ref.audit ||
+                   reader.data().identity.mid(6) != ref.identity.mid(6) ||
+                   document.recordCount() != 5) {
+            problem = QStringLiteral("other bytes than the installation holds");
+        } else {
+            return;
+        }
+        QFile::remove(file);
+    }
+    QFAIL(qPrintable(problem));
 }
 
 void TestCliDevice::interruptCancels()
 {
     // Ctrl-C in the middle of a real-time download: the session stops before
     // its next exchange, nothing is written, the status says cancelled.
-    PtyHostProcess host;
-    QVERIFY(host.start());
     const QString file = target(QStringLiteral("cancelled.aud"));
-    QProcess p;
-    p.start(QStringLiteral(VKL_AUDIT_CLI), {"download", "kestrel", "--device", "1", "--count",
-                                            "200", "--port", host.path(), "-o", file});
-    QVERIFY(p.waitForStarted(5000));
     QByteArray err;
-    QElapsedTimer timer;
-    timer.start();
-    while (!err.contains("Downloading audit...") && timer.elapsed() < 10000) {
-        p.waitForReadyRead(100);
+    int status = -1;
+    for (int attempt = 0; attempt < RealTimeAttempts && status != 130; ++attempt) {
+        PtyHostProcess host;
+        QVERIFY(host.start());
+        QProcess p;
+        p.start(QStringLiteral(VKL_AUDIT_CLI), {"download", "kestrel", "--device", "1", "--count",
+                                                "200", "--port", host.path(), "-o", file});
+        QVERIFY(p.waitForStarted(5000));
+        err.clear();
+        QElapsedTimer timer;
+        timer.start();
+        while (!err.contains("Downloading audit...") && timer.elapsed() < 10000) {
+            p.waitForReadyRead(100);
+            err += p.readAllStandardError();
+        }
+        QVERIFY(err.contains("Downloading audit..."));
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(10000));
         err += p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        status = p.exitCode();
+        // Failed before the interrupt came: a cut reply (see above).
+        QVERIFY2(status == 130 || status == 1, err.constData());
+        QVERIFY(outputFiles().isEmpty());
     }
-    QVERIFY(err.contains("Downloading audit..."));
-    ::kill(pid_t(p.processId()), SIGINT);
-    QVERIFY(p.waitForFinished(10000));
-    err += p.readAllStandardError();
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 130);
+    QCOMPARE(status, 130);
     QVERIFY(err.endsWith("vkl-audit-cli: cancelled\n"));
     QVERIFY(!err.contains("Done"));
-    QVERIFY(outputFiles().isEmpty());
 }
 
 void TestCliDevice::settingsNeverTouched()

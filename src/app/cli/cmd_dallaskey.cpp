@@ -22,7 +22,7 @@ int runReadKey(const Arguments &args, Output &io)
     QString error;
     if (!access.configure(args, error))
         return usageError(io, error);
-    if (!access.requireInterface(io))
+    if (!outputPlaceUsable(target, io) || !access.requireInterface(io))
         return Failed;
 
     // What the window holds after its reset for a key read.

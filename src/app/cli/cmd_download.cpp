@@ -74,7 +74,7 @@ int runDownload(const Arguments &args, Output &io)
     QString error;
     if (!access.configure(args, error))
         return usageError(io, error);
-    if (!access.requireInterface(io))
+    if (!outputPlaceUsable(target, io) || !access.requireInterface(io))
         return Failed;
 
     // What the window holds after its reset for a download.

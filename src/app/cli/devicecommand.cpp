@@ -5,6 +5,7 @@
 #include "link/serialbridge.h"
 #include "simulation.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <csignal>
@@ -307,6 +308,17 @@ int writeAuditFile(const HeldAudit &held, const QString &caption, const QString 
         return Failed;
     }
     return Ok;
+}
+
+bool outputPlaceUsable(const QString &fileName, Output &io)
+{
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir() || !folder.isDir() || !folder.isWritable()) {
+        io.err << AuditFile::unableToSaveText() << '\n';
+        return false;
+    }
+    return true;
 }
 
 OptionSpec outputOption()

@@ -111,6 +111,12 @@ int sessionFailure(const InterruptGuard &guard, Output &io);
 int writeAuditFile(const HeldAudit &held, const QString &caption, const QString &fileName,
                    Output &io);
 
+// Whether the output file can be written where it is named (its folder
+// exists and takes files, and it is not a folder itself), checked before the
+// device is asked so that a long download is not lost at its end; prints
+// "Unable to save file" when not.
+bool outputPlaceUsable(const QString &fileName, Output &io);
+
 // The output file of a command (-o); empty when not given.
 QString outputFile(const Arguments &args);
 OptionSpec outputOption();
