@@ -5,881 +5,884 @@
     <name>AboutDialog</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Qt</translation>
     </message>
     <message>
         <source>No update available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna actualización disponible</translation>
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar...</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Export Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar
+auditoría</translation>
     </message>
     <message>
         <source>Create Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear llave
+Dallas</translation>
     </message>
     <message>
         <source>Read Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer llave
+Dallas</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware:</translation>
     </message>
     <message>
         <source>Firmware date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <source>Time delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apertura:</translation>
     </message>
     <message>
         <source>Open window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de apertura:</translation>
     </message>
     <message>
         <source>Time Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario</translation>
     </message>
     <message>
         <source>Closing periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de cierre</translation>
     </message>
     <message>
         <source>Opening periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de apertura</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano</translation>
     </message>
     <message>
         <source>Time Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario 1</translation>
     </message>
     <message>
         <source>Time Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario 2</translation>
     </message>
     <message>
         <source>Time Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario 3</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido (%1)</translation>
     </message>
     <message>
         <source>Bolt open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestillo abierto (%1)</translation>
     </message>
     <message>
         <source>Motor timeout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de motor agotado (%1)</translation>
     </message>
     <message>
         <source>Time and date changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora modificadas (%1)</translation>
     </message>
     <message>
         <source>Valid code (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código válido (%1)</translation>
     </message>
     <message>
         <source>Code changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código modificado (%1)</translation>
     </message>
     <message>
         <source>Motor in open position (bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor en posición abierta (pestillo no abierto) (%1)</translation>
     </message>
     <message>
         <source>Motor in open position (low battery - bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor en posición abierta (batería baja - pestillo no abierto) (%1)</translation>
     </message>
     <message>
         <source>Bolt open (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestillo abierto (batería baja) (%1)</translation>
     </message>
     <message>
         <source>Time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apertura iniciado (%1)</translation>
     </message>
     <message>
         <source>Open window started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de apertura iniciada (%1)</translation>
     </message>
     <message>
         <source>Variable time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apertura variable iniciado (%1)</translation>
     </message>
     <message>
         <source>Absolute time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apertura absoluto iniciado (%1)</translation>
     </message>
     <message>
         <source>Valid code with silent alarm (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código válido con alarma silenciosa (%1)</translation>
     </message>
     <message>
         <source>Remote block (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo remoto (%1)</translation>
     </message>
     <message>
         <source>Low battery detected during opening (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja detectada durante la apertura (%1)</translation>
     </message>
     <message>
         <source>User enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario habilitado (%1)</translation>
     </message>
     <message>
         <source>User installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario instalado (%1)</translation>
     </message>
     <message>
         <source>User disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario deshabilitado (%1)</translation>
     </message>
     <message>
         <source>User deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario eliminado (%1)</translation>
     </message>
     <message>
         <source>Pre-setup ended (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preconfiguración finalizada (%1)</translation>
     </message>
     <message>
         <source>Emergency open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura de emergencia (%1)</translation>
     </message>
     <message>
         <source>Motor closing (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor cerrando (%1)</translation>
     </message>
     <message>
         <source>Motor closing (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor cerrando (batería baja) (%1)</translation>
     </message>
     <message>
         <source>Closing mode changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cierre modificado (%1)</translation>
     </message>
     <message>
         <source>Time delay and open window changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de apertura y ventana de apertura modificados (%1)</translation>
     </message>
     <message>
         <source>Block function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de bloqueo activada (%1)</translation>
     </message>
     <message>
         <source>Unblock function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de desbloqueo activada (%1)</translation>
     </message>
     <message>
         <source>Weekly time lock changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario semanal modificado (%1)</translation>
     </message>
     <message>
         <source>TRIAX Dallas key installed/changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave Dallas TRIAX instalada/cambiada (%1)</translation>
     </message>
     <message>
         <source>Lock installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura instalada (%1)</translation>
     </message>
     <message>
         <source>Lock removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura retirada (%1)</translation>
     </message>
     <message>
         <source>DST mode changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de horario de verano modificado (%1)</translation>
     </message>
     <message>
         <source>Menu access (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al menú (%1)</translation>
     </message>
     <message>
         <source>Access to block/unblock function (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a la función de bloqueo/desbloqueo (%1)</translation>
     </message>
     <message>
         <source>PC-Link enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link habilitado (%1)</translation>
     </message>
     <message>
         <source>PC-Link disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link deshabilitado (%1)</translation>
     </message>
     <message>
         <source>Configuration changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración modificada (%1)</translation>
     </message>
     <message>
         <source>Configuration changed remotely (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración modificada de forma remota (%1)</translation>
     </message>
     <message>
         <source>Closing periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de cierre modificados (%1)</translation>
     </message>
     <message>
         <source>Opening periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de apertura modificados (%1)</translation>
     </message>
     <message>
         <source>Dynamic codes activated with software (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos dinámicos activados por software (%1)</translation>
     </message>
     <message>
         <source>Temporary time lock extension changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliación temporal del bloqueo horario modificada (%1)</translation>
     </message>
     <message>
         <source>Door opened (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta abierta (sensor REED) (%1)</translation>
     </message>
     <message>
         <source>Door closed (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta cerrada (sensor REED) (%1)</translation>
     </message>
     <message>
         <source>Motor not connected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor no conectado (%1)</translation>
     </message>
     <message>
         <source>Motor shorted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor en cortocircuito (%1)</translation>
     </message>
     <message>
         <source>Door opened (REED2 sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta abierta (sensor REED2) (%1)</translation>
     </message>
     <message>
         <source>Door closed (REED2 sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta cerrada (sensor REED2) (%1)</translation>
     </message>
     <message>
         <source>Motor blocked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor bloqueado (%1)</translation>
     </message>
     <message>
         <source>Photocell position C (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocélula en posición C (%1)</translation>
     </message>
     <message>
         <source>Photocell position M (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocélula en posición M (%1)</translation>
     </message>
     <message>
         <source>Photocell position A (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocélula en posición A (%1)</translation>
     </message>
     <message>
         <source>RTC error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de RTC (%1)</translation>
     </message>
     <message>
         <source>Power re-enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación restablecida (%1)</translation>
     </message>
     <message>
         <source>CPU restart (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio de CPU (%1)</translation>
     </message>
     <message>
         <source>Firmware error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de firmware (%1)</translation>
     </message>
     <message>
         <source>Wrong try (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento erróneo (%1)</translation>
     </message>
     <message>
         <source>Time penalty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de penalización (%1)</translation>
     </message>
     <message>
         <source>Count stopped (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta detenida (%1)</translation>
     </message>
     <message>
         <source>Bolt closed (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestillo cerrado (batería baja) (%1)</translation>
     </message>
     <message>
         <source>Bolt closed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestillo cerrado (%1)</translation>
     </message>
     <message>
         <source>Lock reset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecimiento de la cerradura (%1)</translation>
     </message>
     <message>
         <source>Lock initial reset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecimiento inicial de la cerradura (%1)</translation>
     </message>
     <message>
         <source>Memories and RTC initialization (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización de memorias y RTC (%1)</translation>
     </message>
     <message>
         <source>Dynamic user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario dinámico %1</translation>
     </message>
     <message>
         <source>Lock installed/removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura instalada/retirada (%1)</translation>
     </message>
     <message>
         <source>Dynamic codes enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos dinámicos habilitados (%1)</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maestro</translation>
     </message>
     <message>
         <source>Dynamic user</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario dinámico</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción %1</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerente</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario %1</translation>
     </message>
     <message>
         <source>CRC error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de CRC</translation>
     </message>
     <message>
         <source>Dallas key data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en los datos de la llave Dallas</translation>
     </message>
     <message>
         <source>The Dallas audit key is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La llave Dallas de auditoría está vacía</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Download time and date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora de descarga: </translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshabilitado</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Closing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin</translation>
     </message>
     <message>
         <source>Brinvale VKL Audit Files (*.aud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Brinvale VKL Audit (*.aud)</translation>
     </message>
     <message>
         <source>File not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no válido</translation>
     </message>
     <message>
         <source>Unable to save file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
         <source>Export to Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a PDF</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Excel</translation>
     </message>
     <message>
         <source>Varda (2 users) Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Varda (2 usuarios)</translation>
     </message>
     <message>
         <source>Varda Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Varda</translation>
     </message>
     <message>
         <source>Lumo Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Lumo</translation>
     </message>
     <message>
         <source>Kestrel Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría Kestrel</translation>
     </message>
     <message>
         <source>Time Lock - DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo horario - Horario de verano</translation>
     </message>
     <message>
         <source>Kestrel users log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de usuarios Kestrel</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Unable to find any USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
     <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Waiting for Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la llave Dallas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SelectLockDialog</name>
     <message>
         <source>Number of events to download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de eventos a descargar:</translation>
     </message>
     <message>
         <source>(0 = all)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = todos)</translation>
     </message>
     <message>
         <source>Select lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar cerradura</translation>
     </message>
     <message>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 1</translation>
     </message>
     <message>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 2</translation>
     </message>
     <message>
         <source>Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 3</translation>
     </message>
     <message>
         <source>Lock 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 4</translation>
     </message>
     <message>
         <source>Lock 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 5</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SelectLockDialog2</name>
     <message>
         <source>Select lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar cerradura</translation>
     </message>
     <message>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 1</translation>
     </message>
     <message>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 2</translation>
     </message>
     <message>
         <source>Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 3</translation>
     </message>
     <message>
         <source>Lock 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 4</translation>
     </message>
     <message>
         <source>Lock 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerradura 5</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Sessions</name>
     <message>
         <source>Downloading audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando auditoría...</translation>
     </message>
     <message>
         <source>Unable to open USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la interfaz USB</translation>
     </message>
     <message>
         <source>No answer from keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta del teclado</translation>
     </message>
     <message>
         <source>No answer from lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta de la cerradura</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación completada</translation>
     </message>
     <message>
         <source>Waiting for Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la llave Dallas...</translation>
     </message>
     <message>
         <source>Dallas key not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave Dallas no válida</translation>
     </message>
     <message>
         <source>Writing Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo la llave Dallas...</translation>
     </message>
     <message>
         <source>Reading Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la llave Dallas...</translation>
     </message>
     <message>
         <source>Downloading time lock...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando bloqueo horario...</translation>
     </message>
     <message>
         <source>Lock&apos;s firmware not compatible with this function</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware de la cerradura no compatible con esta función</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/mm/aaaa</translation>
     </message>
     <message>
         <source>mm/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/dd/aaaa</translation>
     </message>
     <message>
         <source>Hour format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 horas</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Unable to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descargar la actualización</translation>
     </message>
     <message>
         <source>Unable to install update</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede instalar la actualización</translation>
     </message>
     <message>
         <source>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se ha guardado como &quot;%1&quot;. Solo se instala en Windows, por lo que no se ha iniciado.</translation>
     </message>
 </context>
 <context>
     <name>UsersLogDialog</name>
     <message>
         <source>Users log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de usuarios</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario %1</translation>
     </message>
     <message>
         <source>No log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin registro</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maestro</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerente</translation>
     </message>
     <message>
         <source>Central administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador central</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador</translation>
     </message>
     <message>
         <source>Manager 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerente 2</translation>
     </message>
     <message>
         <source>Master 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maestro 2</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Insatlled by</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado por</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
 </context>
 </TS>
