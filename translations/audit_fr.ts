@@ -5,881 +5,883 @@
     <name>AboutDialog</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qt</translation>
     </message>
     <message>
         <source>No update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour disponible</translation>
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer...</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Export Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Create Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer clé
+d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Read Dallas
 audit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire clé
+d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version firmware :</translation>
     </message>
     <message>
         <source>Firmware date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date firmware :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <source>Time delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard d&apos;ouverture :</translation>
     </message>
     <message>
         <source>Open window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d&apos;ouverture :</translation>
     </message>
     <message>
         <source>Time Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage horaire</translation>
     </message>
     <message>
         <source>Closing periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodes de fermeture</translation>
     </message>
     <message>
         <source>Opening periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodes d&apos;ouverture</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Time Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage horaire 1</translation>
     </message>
     <message>
         <source>Time Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage horaire 2</translation>
     </message>
     <message>
         <source>Time Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage horaire 3</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu (%1)</translation>
     </message>
     <message>
         <source>Bolt open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêne ouvert (%1)</translation>
     </message>
     <message>
         <source>Motor timeout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai moteur dépassé (%1)</translation>
     </message>
     <message>
         <source>Time and date changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure modifiées (%1)</translation>
     </message>
     <message>
         <source>Valid code (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code valide (%1)</translation>
     </message>
     <message>
         <source>Code changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code modifié (%1)</translation>
     </message>
     <message>
         <source>Motor in open position (bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur en position ouverte (pêne non ouvert) (%1)</translation>
     </message>
     <message>
         <source>Motor in open position (low battery - bolt not open) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur en position ouverte (batterie faible - pêne non ouvert) (%1)</translation>
     </message>
     <message>
         <source>Bolt open (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêne ouvert (batterie faible) (%1)</translation>
     </message>
     <message>
         <source>Time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard d&apos;ouverture démarré (%1)</translation>
     </message>
     <message>
         <source>Open window started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d&apos;ouverture démarrée (%1)</translation>
     </message>
     <message>
         <source>Variable time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard d&apos;ouverture variable démarré (%1)</translation>
     </message>
     <message>
         <source>Absolute time delay started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard d&apos;ouverture absolu démarré (%1)</translation>
     </message>
     <message>
         <source>Valid code with silent alarm (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code valide avec alarme silencieuse (%1)</translation>
     </message>
     <message>
         <source>Remote block (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocage à distance (%1)</translation>
     </message>
     <message>
         <source>Low battery detected during opening (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible détectée pendant l&apos;ouverture (%1)</translation>
     </message>
     <message>
         <source>User enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur activé (%1)</translation>
     </message>
     <message>
         <source>User installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur installé (%1)</translation>
     </message>
     <message>
         <source>User disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur désactivé (%1)</translation>
     </message>
     <message>
         <source>User deleted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur supprimé (%1)</translation>
     </message>
     <message>
         <source>Pre-setup ended (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préconfiguration terminée (%1)</translation>
     </message>
     <message>
         <source>Emergency open (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture d&apos;urgence (%1)</translation>
     </message>
     <message>
         <source>Motor closing (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture moteur (%1)</translation>
     </message>
     <message>
         <source>Motor closing (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture moteur (batterie faible) (%1)</translation>
     </message>
     <message>
         <source>Closing mode changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fermeture modifié (%1)</translation>
     </message>
     <message>
         <source>Time delay and open window changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard et fenêtre d&apos;ouverture modifiés (%1)</translation>
     </message>
     <message>
         <source>Block function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction de blocage activée (%1)</translation>
     </message>
     <message>
         <source>Unblock function activated (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction de déblocage activée (%1)</translation>
     </message>
     <message>
         <source>Weekly time lock changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage horaire hebdomadaire modifié (%1)</translation>
     </message>
     <message>
         <source>TRIAX Dallas key installed/changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé Dallas TRIAX installée/modifiée (%1)</translation>
     </message>
     <message>
         <source>Lock installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure installée (%1)</translation>
     </message>
     <message>
         <source>Lock removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure retirée (%1)</translation>
     </message>
     <message>
         <source>DST mode changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode heure d&apos;été modifié (%1)</translation>
     </message>
     <message>
         <source>Menu access (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au menu (%1)</translation>
     </message>
     <message>
         <source>Access to block/unblock function (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à la fonction blocage/déblocage (%1)</translation>
     </message>
     <message>
         <source>PC-Link enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link activé (%1)</translation>
     </message>
     <message>
         <source>PC-Link disabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Link désactivé (%1)</translation>
     </message>
     <message>
         <source>Configuration changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration modifiée (%1)</translation>
     </message>
     <message>
         <source>Configuration changed remotely (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration modifiée à distance (%1)</translation>
     </message>
     <message>
         <source>Closing periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodes de fermeture modifiées (%1)</translation>
     </message>
     <message>
         <source>Opening periods changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodes d&apos;ouverture modifiées (%1)</translation>
     </message>
     <message>
         <source>Dynamic codes activated with software (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes dynamiques activés par logiciel (%1)</translation>
     </message>
     <message>
         <source>Temporary time lock extension changed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prolongation temporaire du verrouillage horaire modifiée (%1)</translation>
     </message>
     <message>
         <source>Door opened (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte ouverte (capteur REED) (%1)</translation>
     </message>
     <message>
         <source>Door closed (REED sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte fermée (capteur REED) (%1)</translation>
     </message>
     <message>
         <source>Motor not connected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur non connecté (%1)</translation>
     </message>
     <message>
         <source>Motor shorted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur en court-circuit (%1)</translation>
     </message>
     <message>
         <source>Door opened (REED2 sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte ouverte (capteur REED2) (%1)</translation>
     </message>
     <message>
         <source>Door closed (REED2 sensor) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte fermée (capteur REED2) (%1)</translation>
     </message>
     <message>
         <source>Motor blocked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur bloqué (%1)</translation>
     </message>
     <message>
         <source>Photocell position C (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photocellule position C (%1)</translation>
     </message>
     <message>
         <source>Photocell position M (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photocellule position M (%1)</translation>
     </message>
     <message>
         <source>Photocell position A (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photocellule position A (%1)</translation>
     </message>
     <message>
         <source>RTC error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur RTC (%1)</translation>
     </message>
     <message>
         <source>Power re-enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation rétablie (%1)</translation>
     </message>
     <message>
         <source>CPU restart (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage CPU (%1)</translation>
     </message>
     <message>
         <source>Firmware error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur firmware (%1)</translation>
     </message>
     <message>
         <source>Wrong try (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative erronée (%1)</translation>
     </message>
     <message>
         <source>Time penalty (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pénalité de temps (%1)</translation>
     </message>
     <message>
         <source>Count stopped (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte arrêté (%1)</translation>
     </message>
     <message>
         <source>Bolt closed (low battery) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêne fermé (batterie faible) (%1)</translation>
     </message>
     <message>
         <source>Bolt closed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêne fermé (%1)</translation>
     </message>
     <message>
         <source>Lock reset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de la serrure (%1)</translation>
     </message>
     <message>
         <source>Lock initial reset (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation initiale de la serrure (%1)</translation>
     </message>
     <message>
         <source>Memories and RTC initialization (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation des mémoires et de la RTC (%1)</translation>
     </message>
     <message>
         <source>Dynamic user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur dynamique %1</translation>
     </message>
     <message>
         <source>Lock installed/removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure installée/retirée (%1)</translation>
     </message>
     <message>
         <source>Dynamic codes enabled (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes dynamiques activés (%1)</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>Dynamic user</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur dynamique</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option %1</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur %1</translation>
     </message>
     <message>
         <source>CRC error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur CRC</translation>
     </message>
     <message>
         <source>Dallas key data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données de la clé Dallas</translation>
     </message>
     <message>
         <source>The Dallas audit key is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé d&apos;audit Dallas est vide</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Download time and date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure du téléchargement : </translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>Closing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>Brinvale VKL Audit Files (*.aud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Brinvale VKL Audit (*.aud)</translation>
     </message>
     <message>
         <source>File not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non valide</translation>
     </message>
     <message>
         <source>Unable to save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier</translation>
     </message>
     <message>
         <source>Export to Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en Excel</translation>
     </message>
     <message>
         <source>Varda (2 users) Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Varda (2 utilisateurs)</translation>
     </message>
     <message>
         <source>Varda Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Varda</translation>
     </message>
     <message>
         <source>Lumo Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Lumo</translation>
     </message>
     <message>
         <source>Kestrel Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Kestrel</translation>
     </message>
     <message>
         <source>Time Lock - DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage horaire - heure d&apos;été</translation>
     </message>
     <message>
         <source>Kestrel users log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des utilisateurs Kestrel</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Néerlandais</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Unable to find any USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune interface USB trouvée</translation>
     </message>
     <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Waiting for Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la clé Dallas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SelectLockDialog</name>
     <message>
         <source>Number of events to download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;événements à télécharger :</translation>
     </message>
     <message>
         <source>(0 = all)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = tous)</translation>
     </message>
     <message>
         <source>Select lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la serrure</translation>
     </message>
     <message>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 1</translation>
     </message>
     <message>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 2</translation>
     </message>
     <message>
         <source>Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 3</translation>
     </message>
     <message>
         <source>Lock 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 4</translation>
     </message>
     <message>
         <source>Lock 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 5</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SelectLockDialog2</name>
     <message>
         <source>Select lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la serrure</translation>
     </message>
     <message>
         <source>Lock 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 1</translation>
     </message>
     <message>
         <source>Lock 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 2</translation>
     </message>
     <message>
         <source>Lock 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 3</translation>
     </message>
     <message>
         <source>Lock 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 4</translation>
     </message>
     <message>
         <source>Lock 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure 5</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Sessions</name>
     <message>
         <source>Downloading audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de l&apos;audit...</translation>
     </message>
     <message>
         <source>Unable to open USB interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
     </message>
     <message>
         <source>No answer from keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse du clavier</translation>
     </message>
     <message>
         <source>No answer from lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse de la serrure</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Waiting for Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la clé Dallas...</translation>
     </message>
     <message>
         <source>Dallas key not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé Dallas non valide</translation>
     </message>
     <message>
         <source>Writing Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la clé Dallas...</translation>
     </message>
     <message>
         <source>Reading Dallas key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la clé Dallas...</translation>
     </message>
     <message>
         <source>Downloading time lock...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du verrouillage horaire...</translation>
     </message>
     <message>
         <source>Lock&apos;s firmware not compatible with this function</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware de la serrure non compatible avec cette fonction</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de la date</translation>
     </message>
     <message>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>jj/mm/aaaa</translation>
     </message>
     <message>
         <source>mm/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/jj/aaaa</translation>
     </message>
     <message>
         <source>Hour format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de l&apos;heure</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 heures</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 heures</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Unable to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger la mise à jour</translation>
     </message>
     <message>
         <source>Unable to install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;installer la mise à jour</translation>
     </message>
     <message>
         <source>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été enregistrée sous « %1 ». Elle ne s&apos;installe que sous Windows ; elle n&apos;a donc pas été lancée.</translation>
     </message>
 </context>
 <context>
     <name>UsersLogDialog</name>
     <message>
         <source>Users log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des utilisateurs</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur %1</translation>
     </message>
     <message>
         <source>No log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire</translation>
     </message>
     <message>
         <source>Central administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur central</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Manager 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire 2</translation>
     </message>
     <message>
         <source>Master 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître 2</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Insatlled by</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé par</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 </TS>
