@@ -238,7 +238,7 @@ QString usage()
         "Reads Brinvale VKL Audit files (*.aud) and prepares Dallas audit key images,\n"
         "with the same decoding as the window, and runs the window's device commands\n"
         "through a USB interface: audit downloads, time lock, users log, Dallas keys.\n"
-        "Texts are English; dates are day first with a 24-hour clock unless an option\n"
+        "Texts are English (see --language); dates are day first with a 24-hour clock unless an option\n"
         "says otherwise. The settings file is never read or written.\n"
         "\n"
         "Commands:\n");
@@ -254,6 +254,9 @@ QString usage()
         "  --date-format dmy|mdy day first (default) or month first\n"
         "  --hour-format 24|12   24-hour (default) or 12-hour clock with AM/PM\n"
         "  -o, --output FILE     file that empty-key, download and read-key write\n"
+        "  --language CODE       it, en, es, fr, nl or de: the texts of tables and\n"
+        "                        documents in that language (default en); the CSV\n"
+        "                        header, JSON keys and dates stay as they are\n"
         "  --help                this text\n"
         "\n"
         "Interface of the device commands (interfaces, download, timelock without a\n"
