@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -122,6 +123,8 @@ private:
     // Filters
     void createFilterWidgets();
     void buildFilterRow();
+    // Shows or hides every row of the events table in one pass.
+    void setEventRowsHidden(const std::vector<bool> &hidden);
 
     // Device commands
     void runAuditDownload(int lockFamily);

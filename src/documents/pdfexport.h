@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+
+class TextPrinter;
+
+// The events table as a PDF report: "Audit" in a header band, the table, and
+// a footer band with the file name, "Page n of N" and the download date on
+// every page. Every text is inserted HTML-escaped, so it shows as written.
+namespace PdfExport {
+
+// headers: the five column titles as shown; rows: the five display texts of
+// each event in table order; downloadDate: the text of the download-date
+// label. Needs a QGuiApplication. Returns false when the file could not be
+// written.
+bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,
+           const QString &downloadDate);
+
+// The parts of the report's HTML.
+QString headerHtml();
+QString footerHtml(const QString &fileName, const QString &downloadDate);
+QString tableTag();
+QString headingRow(const QStringList &headers);
+QString rowTemplate();
+// The whole body as one HTML document, for printing through a rich-text
+// document (the same look as write(), which lays the rows out a page at a time).
+QString bodyHtml(const QStringList &headers, const QVector<QStringList> &rows);
+
+// Margins, bands and texts of the report on a printer.
+void setUp(TextPrinter &printer, const QString &fileName, const QString &downloadDate);
+
+} // namespace PdfExport

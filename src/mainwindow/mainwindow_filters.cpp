@@ -1,0 +1,178 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "widgets/columnalignedlayout.h"
+#include "widgets/qchecklist.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <vector>
+
+namespace {
+constexpr int DateColumn = 2;
+constexpr int UserColumn = 3;
+constexpr int EventColumn = 4;
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The date part of a Date cell: its first space-separated word, or the whole
+// text when it holds no word (an event without a time has an empty cell).
+QString dateKey(const QString &cell)
+{
+    const int length = cell.size();
+    int start = 0;
+    while (start < length && cell.at(start) == QLatin1Char(' '))
+        ++start;
+    if (start == length)
+        return cell;
+    int end = start;
+    while (end < length && cell.at(end) != QLatin1Char(' '))
+        ++end;
+    return cell.mid(start, end - start);
+}
+
+QSet<QString> toSet(const QStringList &texts)
+{
+    return QSet<QString>(texts.begin(), texts.end());
+}
+
+// Distinct texts in order of first appearance.
+class DistinctTexts
+{
+public:
+    void add(const QString &text)
+    {
+        if (!m_seen.contains(text)) {
+            m_seen.insert(text);
+            m_texts.append(text);
+        }
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QSet<QString> m_seen;
+    QStringList m_texts;
+};
+} // namespace
+
+void MainWindow::createFilterWidgets()
+{
+    m_dateList = new QCheckList(ui->widget);
+    m_userList = new QCheckList(ui->widget);
+    m_eventList = new QCheckList(ui->widget);
+    m_filterPlaceholder = new QWidget(ui->widget);
+}
+
+void MainWindow::buildFilterRow()
+{
+    if (m_filterRowBuilt) {
+        // The inner button layout goes with the aligned layout; the lists and
+        // the placeholder stay.
+        delete m_alignedLayout;
+        delete m_buttonReset;
+        delete m_buttonSet;
+    }
+
+    m_buttonSet = new QPushButton(tr("Set"), ui->widget);
+    m_buttonReset = new QPushButton(tr("Reset"), ui->widget);
+    connect(m_buttonSet, &QPushButton::clicked, this, &MainWindow::onSetFilter);
+    connect(m_buttonReset, &QPushButton::clicked, this, &MainWindow::onResetFilter);
+
+    m_filterButtonLayout = new QHBoxLayout;
+    m_filterButtonLayout->addWidget(m_buttonSet);
+    m_filterButtonLayout->addWidget(m_buttonReset);
+
+    m_alignedLayout = new ColumnAlignedLayout;
+    m_alignedLayout->addWidget(m_filterPlaceholder);
+    m_alignedLayout->addLayout(m_filterButtonLayout);
+    m_alignedLayout->addWidget(m_dateList);
+    m_alignedLayout->addWidget(m_userList);
+    m_alignedLayout->addWidget(m_eventList);
+
+    ui->widget->setLayout(m_alignedLayout);
+    m_alignedLayout->setTableColumnsToTrack(ui->tableWidget->horizontalHeader());
+
+    // The header and the scroll bar outlive every rebuild: connect only once.
+    connect(ui->tableWidget->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &MainWindow::invalidateAlignedLayout, Qt::UniqueConnection);
+    connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::invalidateAlignedLayout, Qt::UniqueConnection);
+
+    m_filterRowBuilt = true;
+}
+
+void MainWindow::invalidateAlignedLayout()
+{
+    if (m_alignedLayout)
+        m_alignedLayout->invalidate();
+}
+
+void MainWindow::fillFilterLists()
+{
+    const QTableWidget *table = ui->tableWidget;
+    DistinctTexts dates;
+    DistinctTexts users;
+    DistinctTexts events;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        dates.add(dateKey(cellText(table, row, DateColumn)));
+        users.add(cellText(table, row, UserColumn));
+        events.add(cellText(table, row, EventColumn));
+    }
+
+    const std::pair<QCheckList *, const DistinctTexts *> lists[] = {
+        {m_dateList, &dates}, {m_userList, &users}, {m_eventList, &events}};
+    for (const auto &list : lists) {
+        list.first->clear();
+        list.first->addUncheckedItems(list.second->texts());
+    }
+}
+
+void MainWindow::onSetFilter()
+{
+    const QSet<QString> dates = toSet(m_dateList->checkedTexts());
+    const QSet<QString> users = toSet(m_userList->checkedTexts());
+    const QSet<QString> events = toSet(m_eventList->checkedTexts());
+
+    const QTableWidget *table = ui->tableWidget;
+    std::vector<bool> hidden(size_t(table->rowCount()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const bool pass =
+            (dates.isEmpty() || dates.contains(dateKey(cellText(table, row, DateColumn)))) &&
+            (users.isEmpty() || users.contains(cellText(table, row, UserColumn))) &&
+            (events.isEmpty() || events.contains(cellText(table, row, EventColumn)));
+        hidden[size_t(row)] = !pass;
+    }
+    setEventRowsHidden(hidden);
+}
+
+void MainWindow::onResetFilter()
+{
+    for (QCheckList *list : {m_dateList, m_userList, m_eventList})
+        list->uncheckAll();
+    setEventRowsHidden(std::vector<bool>(size_t(ui->tableWidget->rowCount()), false));
+}
+
+void MainWindow::setEventRowsHidden(const std::vector<bool> &hidden)
+{
+    // Hiding a row resizes its header section; with the header's updates on,
+    // every resize recomputes the positions of all sections behind it, which
+    // makes hiding row by row quadratic. With them off the positions are
+    // recomputed once, when the view next asks for them.
+    QTableWidget *table = ui->tableWidget;
+    QHeaderView *rows = table->verticalHeader();
+    const bool headerUpdates = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    const int count = qMin(table->rowCount(), int(hidden.size()));
+    for (int row = 0; row < count; ++row) {
+        if (rows->isSectionHidden(row) != hidden[size_t(row)])
+            table->setRowHidden(row, hidden[size_t(row)]);
+    }
+    rows->setUpdatesEnabled(headerUpdates);
+    table->viewport()->update();
+}

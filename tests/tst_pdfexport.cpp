@@ -1,0 +1,286 @@
+#include "testsupport.h"
+
+#include "documents/pagedtable.h"
+#include "documents/pdfexport.h"
+#include "documents/textprinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+const QStringList kHeaders = {QStringLiteral("#"), QStringLiteral("Device"), QStringLiteral("Date"),
+                              QStringLiteral("User"), QStringLiteral("Event")};
+
+// Rows with a marker per row ("Event-0007"), long texts that wrap over two
+// or three lines in several columns, empty dates and texts that look like
+// markup or placeholders.
+QVector<QStringList> sampleRows(int count)
+{
+    QVector<QStringList> rows;
+    for (int i = 0; i < count; ++i) {
+        QString event = QStringLiteral("Event-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        if (i % 7 == 3)
+            event += QStringLiteral(" motor in open position (low battery - bolt not open) with a "
+                                    "long explanation that wraps onto a second line and perhaps "
+                                    "onto a third one as well when the column is narrow");
+        else if (i % 5 == 1)
+            event += QStringLiteral(" bolt open (5)");
+        QString user = i % 11 == 4 ? QStringLiteral("Manager 01 with a rather long name")
+                                   : QStringLiteral("User %1").arg(i % 40, 2, 10, QLatin1Char('0'));
+        if (i % 13 == 6)
+            user = QStringLiteral("<b>&amp; %2");
+        const QString date =
+            i % 9 == 2 ? QString() : QStringLiteral("12/03/2020 %1.15.00").arg(i % 24);
+        rows.append({QString::number(i + 1),
+                     i % 3 ? QStringLiteral("Lock") : QStringLiteral("Keypad"), date, user, event});
+    }
+    return rows;
+}
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of every page, in order.
+QStringList pageTexts(const QString &pdf)
+{
+    QStringList pages =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+struct Word
+{
+    QString text;
+    QRectF box; // points
+};
+
+// Every word with its box, one list per page.
+QVector<QVector<Word>> pageWords(const QString &pdf)
+{
+    const QString html =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVector<QVector<Word>> pages;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">(.*)</word>"));
+    for (const QString &line : html.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("<page ")))
+            pages.append(QVector<Word>());
+        const QRegularExpressionMatch m = word.match(line);
+        if (m.hasMatch() && !pages.isEmpty())
+            pages.last().append(
+                {m.captured(5),
+                 QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return pages;
+}
+
+// The words a reader sees: those in the header band, the body or the footer
+// band of the report's layout (the rich-text engine also writes clipped-away
+// lines of a row that spans two pages, which no viewer shows).
+QVector<Word> visibleWords(const QVector<Word> &words, double paperHeight)
+{
+    const double mm = 72 / 25.4;
+    const QList<QPair<double, double>> bands = {{11 * mm, 18 * mm},
+                                                {23 * mm, (paperHeight - 24) * mm},
+                                                {(paperHeight - 19) * mm, (paperHeight - 12) * mm}};
+    QVector<Word> visible;
+    for (const Word &word : words) {
+        for (const auto &band : bands)
+            if (word.box.top() > band.first - 0.5 && word.box.bottom() < band.second + 0.5) {
+                visible.append(word);
+                break;
+            }
+    }
+    return visible;
+}
+
+// The report on paper of the given height, printed a page at a time or from
+// one rich-text document of the whole table.
+bool writeReport(const QVector<QStringList> &rows, const QString &fileName, double paperHeight,
+                 bool oneDocument)
+{
+    TextPrinter printer;
+    printer.setPageSize(QPageSize(QSizeF(210, paperHeight), QPageSize::Millimeter));
+    PdfExport::setUp(printer, fileName, QStringLiteral("Downloaded 12/03/2020"));
+    if (oneDocument) {
+        printer.setBodyHtml(PdfExport::bodyHtml(kHeaders, rows));
+        return printer.exportPdf(nullptr, fileName);
+    }
+    PagedTable table(PdfExport::tableTag(), PdfExport::headingRow(kHeaders),
+                     PdfExport::rowTemplate(), rows);
+    return printer.exportPdf(table, fileName);
+}
+} // namespace
+
+class TestPdfExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sameLookAsOneDocument_data();
+    void sameLookAsOneDocument();
+    void everyPageHasBands();
+    void rowsOnceInOrder();
+    void textsShownAsWritten();
+    void emptyTableIsOnePage();
+    void unwritableFileFails();
+};
+
+void TestPdfExport::initTestCase()
+{
+    QVERIFY2(!runTool(QStringLiteral("pdftotext"), {QStringLiteral("-v")}).isNull() ||
+                 QFile::exists(QStringLiteral("/usr/bin/pdftotext")),
+             "pdftotext (poppler-utils) is needed");
+}
+
+void TestPdfExport::sameLookAsOneDocument_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("paperHeight");
+    QTest::newRow("empty") << 0 << 297.0;
+    QTest::newRow("one") << 1 << 297.0;
+    QTest::newRow("a page") << 40 << 297.0;
+    QTest::newRow("four pages") << 190 << 297.0;
+    // Shifting the page breaks through rows of one, two and three lines:
+    // whole rows and single lines of wrapped cells move to the next page.
+    for (int height = 120; height < 140; ++height)
+        QTest::newRow(qPrintable(QStringLiteral("paper %1 mm").arg(height)))
+            << 90 << double(height);
+}
+
+// The paged layout places every word where the one-document layout does,
+// page breaks included (lines of a wrapped cell move to the next page).
+void TestPdfExport::sameLookAsOneDocument()
+{
+    QFETCH(int, rows);
+    QFETCH(double, paperHeight);
+    TestHome home;
+    // Same name in folders whose names print equally wide: the footers match too.
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("d1")) &&
+            QDir(home.path()).mkdir(QStringLiteral("d2")));
+    const QString paged = home.path() + QStringLiteral("/d1/report.pdf");
+    const QString whole = home.path() + QStringLiteral("/d2/report.pdf");
+    const QVector<QStringList> data = sampleRows(rows);
+    QVERIFY(writeReport(data, paged, paperHeight, false));
+    QVERIFY(writeReport(data, whole, paperHeight, true));
+
+    const QVector<QVector<Word>> expected = pageWords(whole);
+    const QVector<QVector<Word>> actual = pageWords(paged);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(actual.size(), expected.size());
+    for (int page = 0; page < expected.size(); ++page) {
+        const QVector<Word> want = visibleWords(expected[page], paperHeight);
+        const QVector<Word> got = visibleWords(actual[page], paperHeight);
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < want.size(); ++i) {
+            QString text = got[i].text;
+            text.replace(QStringLiteral("/d1/"), QStringLiteral("/d2/"));
+            QCOMPARE(text, want[i].text);
+            // Within a fiftieth of a millimetre.
+            const QRectF &a = got[i].box;
+            const QRectF &b = want[i].box;
+            QVERIFY2(qAbs(a.left() - b.left()) < 0.06 && qAbs(a.top() - b.top()) < 0.06 &&
+                         qAbs(a.right() - b.right()) < 0.06 && qAbs(a.bottom() - b.bottom()) < 0.06,
+                     qPrintable(QStringLiteral("page %1, %2: %3,%4 instead of %5,%6")
+                                    .arg(page + 1)
+                                    .arg(want[i].text)
+                                    .arg(a.left())
+                                    .arg(a.top())
+                                    .arg(b.left())
+                                    .arg(b.top())));
+        }
+    }
+}
+
+void TestPdfExport::everyPageHasBands()
+{
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/bands.pdf");
+    QVERIFY(PdfExport::write(kHeaders, sampleRows(150), file, QStringLiteral("Downloaded today")));
+    const QStringList pages = pageTexts(file);
+    QVERIFY(pages.size() >= 3);
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString &text = pages[i];
+        QVERIFY2(text.trimmed().startsWith(QStringLiteral("Audit")), qPrintable(text.left(80)));
+        QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size())));
+        QVERIFY(text.contains(QStringLiteral("bands.pdf")));
+        QVERIFY(text.contains(QStringLiteral("Downloaded today")));
+    }
+}
+
+void TestPdfExport::rowsOnceInOrder()
+{
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/order.pdf");
+    const int count = 400;
+    QVERIFY(PdfExport::write(kHeaders, sampleRows(count), file, QString()));
+    const QString text = pageTexts(file).join(QLatin1Char('\n'));
+    static const QRegularExpression marker(QStringLiteral("Event-(\\d{4})"));
+    QList<int> seen;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        seen.append(it.next().captured(1).toInt());
+    QCOMPARE(seen.size(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(seen[i], i + 1);
+    // The heading row is printed once, on the first page only.
+    QCOMPARE(pageTexts(file).first().count(QStringLiteral("Device")), 1);
+    QCOMPARE(text.count(QStringLiteral("Device")), 1);
+}
+
+// Texts that look like markup or placeholders (a caption from a foreign
+// audit file, a user name, a file name) appear exactly as written.
+void TestPdfExport::textsShownAsWritten()
+{
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/r&page;<i>.pdf");
+    const QString caption = QStringLiteral("<b>&amp; &total; </table>");
+    QVERIFY(PdfExport::write(kHeaders, sampleRows(20), file, caption));
+    const QString text = pageTexts(file).join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(caption.trimmed()), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("r&page;<i>.pdf")));
+    QVERIFY(text.contains(QStringLiteral("<b>&amp; %2")));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+}
+
+void TestPdfExport::emptyTableIsOnePage()
+{
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/empty.pdf");
+    QVERIFY(PdfExport::write(kHeaders, {}, file, QStringLiteral("caption")));
+    const QStringList pages = pageTexts(file);
+    QCOMPARE(pages.size(), 1);
+    for (const QString &heading : kHeaders)
+        QVERIFY(pages[0].contains(heading));
+    QVERIFY(pages[0].contains(QStringLiteral("Audit")));
+    QVERIFY(pages[0].contains(QStringLiteral("Page 1 of 1")));
+}
+
+void TestPdfExport::unwritableFileFails()
+{
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/missing/folder/x.pdf");
+    QVERIFY(!PdfExport::write(kHeaders, sampleRows(3), file, QString()));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!PdfExport::write(kHeaders, sampleRows(3), QString(), QString()));
+}
+
+QTEST_MAIN(TestPdfExport)
+#include "tst_pdfexport.moc"
