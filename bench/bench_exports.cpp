@@ -6,16 +6,20 @@
 
 #include "audit/auditdecoder.h"
 #include "audit/eventrows.h"
+#include "documents/pdfexport.h"
+#include "documents/spreadsheetexport.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "widgets/qchecklist.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 // Plausible events: openings, time delays, users, a few dynamic users.
@@ -46,20 +50,80 @@ void checkFirst(QCheckList *list, int n)
         model->item(i)->setCheckState(Qt::Checked);
 }
 
-// Median of `runs` timings of `work`, each after an untimed `prepare`.
-double medianMsAfter(int runs, const std::function<void()> &prepare,
-                     const std::function<void()> &work)
+// Median wall time and median CPU time of this process, in milliseconds. On a
+// shared machine the CPU time shows the work itself, the wall time what
+// the user waits for.
+struct Timing
 {
-    std::vector<double> times;
+    double wall;
+    double cpu;
+};
+
+Timing medianTiming(
+    int runs, const std::function<void()> &work, const std::function<void()> &prepare = [] {})
+{
+    std::vector<double> walls;
+    std::vector<double> cpus;
     for (int i = 0; i < runs; ++i) {
         prepare();
+        timespec start{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
         QElapsedTimer timer;
         timer.start();
         work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        walls.push_back(timer.nsecsElapsed() / 1e6);
+        timespec end{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+        cpus.push_back((end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
+}
+
+QVector<QStringList> tableRows(const AuditEventList &events)
+{
+    QVector<QStringList> rows;
+    rows.reserve(events.size());
+    for (int i = 0; i < events.size(); ++i)
+        rows.append(eventRowTexts(events[i], i + 1, 0, 0));
+    return rows;
+}
+
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+int pdfPages(const QString &fileName)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {fileName});
+    info.waitForFinished();
+    for (const QByteArray &line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// One PDF export in a fresh process: resident memory before it, peak after.
+int measurePdfMemory(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const int count = QString::fromLocal8Bit(argv[2]).toInt();
+    const QVector<QStringList> rows = tableRows(sampleEvents(count));
+    const double before = residentMb();
+    const bool ok = PdfExport::write(eventTableHeaders(), rows, QString::fromLocal8Bit(argv[3]),
+                                     QStringLiteral("Download date: 12/03/2020 10.15.00"));
+    std::printf("%d %.1f %.1f\n", ok ? 1 : 0, before, peakRssMb());
+
+    return 0;
 }
 
 int visibleRows(QTableWidget *table)
@@ -74,6 +138,8 @@ int visibleRows(QTableWidget *table)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 4 && qstrcmp(argv[1], "--pdf-memory") == 0)
+        return measurePdfMemory(argc, argv);
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
@@ -86,10 +152,10 @@ int main(int argc, char *argv[])
     auto *dates = window.findChildren<QCheckList *>().value(0);
     auto *users = window.findChildren<QCheckList *>().value(1);
 
-    std::printf("Filter (ms, median of 15; slot plus the events it queues, repaint included; the "
-                "slot alone; one repaint alone)\n");
-    std::printf("%-7s %10s %10s %8s %14s %16s %12s\n", "rows", "Set", "Reset", "shown",
-                "Set slot only", "Reset slot only", "paint only");
+    std::printf("Filter, ms, median of 15 (wall and CPU). Set and Reset: the slot plus the events\n"
+                "it queues, repaint included; slot: the slot alone; paint: one repaint alone\n");
+    std::printf("%-7s %8s %8s %8s %8s %8s %8s %8s %8s\n", "rows", "Set", "Set cpu", "Reset",
+                "Rst cpu", "slot Set", "slot Rst", "paint", "shown");
     for (int count : {1000, 5625, 16250}) {
         window.showEventList(sampleEvents(count));
         table->viewport()->repaint();
@@ -107,20 +173,53 @@ int main(int argc, char *argv[])
             QApplication::processEvents();
             table->viewport()->repaint();
         };
-        const double set = medianMsAfter(15, checkSome, [&] {
-            window.onSetFilter();
-            QApplication::processEvents();
-        });
+        const Timing set = medianTiming(
+            15,
+            [&] {
+                window.onSetFilter();
+                QApplication::processEvents();
+            },
+            checkSome);
         shown = visibleRows(table);
-        const double reset = medianMsAfter(15, filtered, [&] {
-            window.onResetFilter();
-            QApplication::processEvents();
-        });
+        const Timing reset = medianTiming(
+            15,
+            [&] {
+                window.onResetFilter();
+                QApplication::processEvents();
+            },
+            filtered);
         const double paintOnly = medianMs(15, [&] { table->viewport()->repaint(); });
-        const double setOnly = medianMsAfter(15, checkSome, [&] { window.onSetFilter(); });
-        const double resetOnly = medianMsAfter(15, filtered, [&] { window.onResetFilter(); });
-        std::printf("%-7d %10.2f %10.2f %8d %14.2f %16.2f %12.2f\n", count, set, reset, shown,
-                    setOnly, resetOnly, paintOnly);
+        const Timing setOnly = medianTiming(
+            15, [&] { window.onSetFilter(); }, checkSome);
+        const Timing resetOnly = medianTiming(
+            15, [&] { window.onResetFilter(); }, filtered);
+        std::printf("%-7d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8d\n", count, set.wall,
+                    set.cpu, reset.wall, reset.cpu, setOnly.cpu, resetOnly.cpu, paintOnly, shown);
+    }
+
+    std::printf("\nExports, ms, median of 5 (wall and CPU); PDF memory: one export in a fresh "
+                "process\n");
+    std::printf("%-7s %8s %8s %8s %8s %7s %16s %14s\n", "rows", "xlsx", "xlsx cpu", "PDF",
+                "PDF cpu", "pages", "RSS before, MB", "PDF peak, MB");
+    for (int count : {1000, 5625, 16250}) {
+        const QVector<QStringList> rows = tableRows(sampleEvents(count));
+        const QString xlsx = home.path() + QStringLiteral("/bench.xlsx");
+        const QString pdf = home.path() + QStringLiteral("/bench.pdf");
+        const Timing xlsxMs =
+            medianTiming(5, [&] { SpreadsheetExport::write(eventTableHeaders(), rows, xlsx); });
+        const Timing pdfMs = medianTiming(5, [&] {
+            PdfExport::write(eventTableHeaders(), rows, pdf,
+                             QStringLiteral("Download date: 12/03/2020 10.15.00"));
+        });
+        const int pages = pdfPages(pdf);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--pdf-memory"), QString::number(count), pdf});
+        child.waitForFinished(600000);
+        const QList<QByteArray> memory = child.readAllStandardOutput().trimmed().split(' ');
+        std::printf("%-7d %8.1f %8.1f %8.1f %8.1f %7d %16.1f %14.1f\n", count, xlsxMs.wall,
+                    xlsxMs.cpu, pdfMs.wall, pdfMs.cpu, pages, memory.value(1).toDouble(),
+                    memory.value(2).toDouble());
     }
     return 0;
 }

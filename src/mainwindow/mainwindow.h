@@ -126,6 +126,10 @@ private:
     // Shows or hides every row of the events table in one pass.
     void setEventRowsHidden(const std::vector<bool> &hidden);
 
+    // Exports: the events table as displayed
+    QStringList eventTableHeaderTexts() const;
+    QVector<QStringList> eventTableTexts() const;
+
     // Device commands
     void runAuditDownload(int lockFamily);
     void createDallasKey(quint8 familyMarker);

@@ -1,4 +1,78 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-void MainWindow::onExportPdf() {}
-void MainWindow::onExportXlsx() {}
+#include "documents/pdfexport.h"
+#include "documents/spreadsheetexport.h"
+#include "widgets/filedialogs.h"
+#include "widgets/messageboxes.h"
+
+#include <QApplication>
+
+namespace {
+// The wait cursor for the rest of a command.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+} // namespace
+
+QStringList MainWindow::eventTableHeaderTexts() const
+{
+    QStringList headers;
+    const QTableWidget *table = ui->tableWidget;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+        headers.append(item ? item->text() : QString());
+    }
+    return headers;
+}
+
+QVector<QStringList> MainWindow::eventTableTexts() const
+{
+    // Every row as displayed, rows hidden by the filter included.
+    const QTableWidget *table = ui->tableWidget;
+    QVector<QStringList> rows;
+    rows.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 5; ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            cells.append(item ? item->text() : QString());
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void MainWindow::onExportXlsx()
+{
+    const QString fileName = FileDialogs::getSaveFileName(this, tr("Excel Files (*.xlsx)"));
+    if (fileName.isEmpty())
+        return;
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = SpreadsheetExport::write(eventTableHeaderTexts(), eventTableTexts(), fileName);
+    }
+    if (!written)
+        MessageBoxes::critical(this, tr("Unable to export file"));
+}
+
+void MainWindow::onExportPdf()
+{
+    const QString fileName = FileDialogs::getSaveFileName(this, tr("Pdf Files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = PdfExport::write(eventTableHeaderTexts(), eventTableTexts(), fileName,
+                                   ui->labelDlDate->text());
+    }
+    if (!written)
+        MessageBoxes::critical(this, tr("Unable to export file"));
+}

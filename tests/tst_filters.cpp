@@ -1,0 +1,442 @@
+#include "testsupport.h"
+
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+#include "widgets/columnalignedlayout.h"
+#include "widgets/qchecklist.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+qint64 at(int year, int month, int day, int hour)
+{
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)
+        .secsTo(QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC));
+}
+
+AuditEvent event(qint64 time, int code, int user, int device)
+{
+    AuditEvent e;
+    e.time = time;
+    e.event = quint32(code);
+    e.user = user;
+    e.device = quint8(device);
+    return e;
+}
+
+// Rows: 0 Master 12/03 bolt open, 1 User 07 12/03 bolt open, 2 Master 11/03
+// time delay, 3 User 07 without time, 4 Master 12/03 on the keypad, open
+// window, 5 Master without time.
+AuditEventList sampleEvents()
+{
+    return {event(at(2020, 3, 12, 10), 5, 0, 1),  event(at(2020, 3, 12, 9), 5, 7, 1),
+            event(at(2020, 3, 11, 8), 8, 0, 1),   event(0, 5, 7, 1),
+            event(at(2020, 3, 12, 7), 9, 0, 126), event(0, 5, 0, 1)};
+}
+
+QList<int> visibleRows(MainWindow &window)
+{
+    QList<int> rows;
+    const QTableWidget *table = window.form()->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!table->isRowHidden(row))
+            rows.append(row);
+    return rows;
+}
+
+QList<int> allRows(MainWindow &window)
+{
+    QList<int> rows;
+    for (int row = 0; row < window.form()->tableWidget->rowCount(); ++row)
+        rows.append(row);
+    return rows;
+}
+
+// The three lists in the order of their columns: date, user, event.
+QList<QCheckList *> lists(MainWindow &window)
+{
+    const auto *layout = qobject_cast<ColumnAlignedLayout *>(window.form()->widget->layout());
+    QList<QCheckList *> found;
+    for (int i = 2; layout && i < 5; ++i)
+        found.append(qobject_cast<QCheckList *>(layout->itemAt(i)->widget()));
+    return found;
+}
+
+QStringList itemTexts(QCheckList *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+void check(QCheckList *list, const QStringList &texts)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(list->model());
+    for (const QString &text : texts) {
+        const QList<QStandardItem *> found = model->findItems(text);
+        QVERIFY2(found.size() == 1, qPrintable(text));
+        found.first()->setCheckState(Qt::Checked);
+    }
+}
+
+QPushButton *button(MainWindow &window, const QString &text)
+{
+    for (QPushButton *b : window.form()->widget->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// Translates a few texts of the events table, as a catalogue would.
+class GermanTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "Master") == 0)
+            return QStringLiteral("Meister");
+        if (qstrcmp(sourceText, "Set") == 0)
+            return QStringLiteral("Setzen");
+        return QString();
+    }
+};
+} // namespace
+
+class TestFilters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsHoldDistinctValuesInOrder();
+    void nothingCheckedShowsEverything();
+    void checkingAloneChangesNothing();
+    void setFilter_data();
+    void setFilter();
+    void resetUnchecksAndShowsEverything();
+    void monthFirstDates();
+    void refilledAfterLanguageChange();
+    void widgetsFollowColumns();
+    void checkListStates();
+    void checkListSummary_data();
+    void checkListSummary();
+    void clickInPopupTogglesOnce();
+};
+
+void TestFilters::listsHoldDistinctValuesInOrder()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    const QList<QCheckList *> l = lists(window);
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(itemTexts(l[0]), QStringList({"12/03/2020", "11/03/2020", ""}));
+    QCOMPARE(itemTexts(l[1]), QStringList({"Master", "User 07"}));
+    QCOMPARE(itemTexts(l[2]), QStringList({"Bolt open (5)", "Time delay started (8)",
+                                           "Open window started (9)"}));
+    for (QCheckList *list : l) {
+        QVERIFY(list->checkedTexts().isEmpty());
+        QCOMPARE(list->globalCheckState(), 0);
+    }
+}
+
+void TestFilters::nothingCheckedShowsEverything()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    check(lists(window)[1], {"User 07"});
+    window.onSetFilter();
+    QCOMPARE(visibleRows(window), QList<int>({1, 3}));
+    lists(window)[1]->uncheckAll();
+    button(window, "Set")->click();
+    QCOMPARE(visibleRows(window), allRows(window));
+}
+
+void TestFilters::checkingAloneChangesNothing()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    check(lists(window)[0], {"11/03/2020"});
+    check(lists(window)[1], {"User 07"});
+    QCOMPARE(visibleRows(window), allRows(window));
+}
+
+void TestFilters::setFilter_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QStringList>("users");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("one day") << QStringList{"12/03/2020"} << QStringList{} << QStringList{}
+                             << QList<int>{0, 1, 4};
+    QTest::newRow("day and user")
+        << QStringList{"12/03/2020"} << QStringList{"Master"} << QStringList{} << QList<int>{0, 4};
+    QTest::newRow("events without time")
+        << QStringList{""} << QStringList{} << QStringList{} << QList<int>{3, 5};
+    QTest::newRow("two days and an event")
+        << QStringList{"12/03/2020", "11/03/2020"} << QStringList{}
+        << QStringList{"Bolt open (5)", "Time delay started (8)"} << QList<int>{0, 1, 2};
+    QTest::newRow("all three") << QStringList{"", "12/03/2020"} << QStringList{"User 07"}
+                               << QStringList{"Bolt open (5)"} << QList<int>{1, 3};
+    QTest::newRow("nothing matches")
+        << QStringList{"11/03/2020"} << QStringList{"User 07"} << QStringList{} << QList<int>{};
+}
+
+void TestFilters::setFilter()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QStringList, users);
+    QFETCH(QStringList, events);
+    QFETCH(QList<int>, shown);
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    // A filter set before does not linger.
+    check(lists(window)[2], {"Open window started (9)"});
+    button(window, "Set")->click();
+    QCOMPARE(visibleRows(window), QList<int>({4}));
+    lists(window)[2]->uncheckAll();
+
+    check(lists(window)[0], dates);
+    check(lists(window)[1], users);
+    check(lists(window)[2], events);
+    button(window, "Set")->click();
+    QCOMPARE(visibleRows(window), shown);
+    // The filter changes the display only.
+    QCOMPARE(window.form()->tableWidget->rowCount(), 6);
+    QCOMPARE(window.held().eventList, sampleEvents());
+}
+
+void TestFilters::resetUnchecksAndShowsEverything()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    check(lists(window)[0], {"12/03/2020"});
+    check(lists(window)[1], {"Master"});
+    check(lists(window)[2], {"Bolt open (5)"});
+    window.onSetFilter();
+    QCOMPARE(visibleRows(window), QList<int>({0}));
+    QSignalSpy changed(lists(window)[1], &QCheckList::globalCheckStateChanged);
+    button(window, "Reset")->click();
+    QCOMPARE(visibleRows(window), allRows(window));
+    for (QCheckList *list : lists(window)) {
+        QVERIFY(list->checkedTexts().isEmpty());
+        QCOMPARE(list->lineEdit()->text(), QString());
+    }
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().first().toInt(), 0);
+}
+
+void TestFilters::monthFirstDates()
+{
+    TestHome home;
+    writeSetting(QStringLiteral("DateFormat"), 1);
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    QCOMPARE(itemTexts(lists(window)[0]), QStringList({"03/12/2020", "03/11/2020", ""}));
+    check(lists(window)[0], {"03/11/2020"});
+    window.onSetFilter();
+    QCOMPARE(visibleRows(window), QList<int>({2}));
+}
+
+// A language change redraws the table from the held events: the lists are
+// refilled with the new texts, nothing is checked or hidden, and the
+// rebuilt row still filters.
+void TestFilters::refilledAfterLanguageChange()
+{
+    TestHome home;
+    MainWindow window;
+    window.show();
+    window.showEventList(sampleEvents());
+    check(lists(window)[1], {"User 07"});
+    window.onSetFilter();
+    QCOMPARE(visibleRows(window), QList<int>({1, 3}));
+
+    GermanTexts german;
+    QCoreApplication::installTranslator(&german);
+    window.onLangDe();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(visibleRows(window), allRows(window));
+    QCOMPARE(itemTexts(lists(window)[1]), QStringList({"Meister", "User 07"}));
+    for (QCheckList *list : lists(window))
+        QVERIFY(list->checkedTexts().isEmpty());
+    QPushButton *set = button(window, "Setzen");
+    QVERIFY(set);
+    QCOMPARE(window.form()->widget->findChildren<QPushButton *>().size(), 2);
+    check(lists(window)[1], {"Meister"});
+    set->click();
+    QCOMPARE(visibleRows(window), QList<int>({0, 2, 4, 5}));
+}
+
+void TestFilters::widgetsFollowColumns()
+{
+    TestHome home;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showEventList(sampleEvents());
+    QHeaderView *header = window.form()->tableWidget->horizontalHeader();
+    auto *layout = qobject_cast<ColumnAlignedLayout *>(window.form()->widget->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->count(), 5);
+
+    // Item i starts 15 pixels right of column i and is 30 pixels narrower. A
+    // column scrolled off to the left leaves its widget cut at the row's
+    // left edge, where the layout item stops it.
+    const auto aligned = [&] {
+        const int headerX = header->mapToGlobal(QPoint(0, 0)).x();
+        const int hostX = window.form()->widget->mapToGlobal(QPoint(0, 0)).x();
+        for (int i = 0; i < 5; ++i) {
+            const QRect geometry = layout->itemAt(i)->geometry();
+            const int left = headerX - hostX + header->sectionViewportPosition(i) + 15;
+            const int width = header->sectionSize(i) - 30;
+            const bool cut = left < 0 && layout->itemAt(i)->widget();
+            if (cut ? (geometry.x() != 0 || geometry.width() != left + width)
+                    : (geometry.x() != left || geometry.width() != width))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(aligned());
+
+    header->resizeSection(2, 230);
+    header->resizeSection(1, 190);
+    QTRY_VERIFY(aligned());
+    QCOMPARE(layout->itemAt(2)->geometry().width(), 200);
+
+    // Scrolling sideways shifts the widgets with their columns.
+    header->resizeSection(3, 1400);
+    QScrollBar *scroll = window.form()->tableWidget->horizontalScrollBar();
+    QTRY_VERIFY(scroll->maximum() >= 2);
+    QTRY_VERIFY(aligned());
+    const int eventListX = lists(window)[2]->x();
+    scroll->setValue(scroll->maximum());
+    QTRY_VERIFY(header->offset() > 0);
+    QTRY_VERIFY(aligned());
+    QCOMPARE(lists(window)[2]->x(), eventListX - header->offset());
+
+    // The button layout stands over the Device column.
+    QPushButton *set = button(window, "Set");
+    QPushButton *reset = button(window, "Reset");
+    QVERIFY(set && reset);
+    QVERIFY(set->geometry().left() >= layout->itemAt(1)->geometry().left());
+    QVERIFY(reset->geometry().right() <= layout->itemAt(1)->geometry().right());
+}
+
+void TestFilters::checkListStates()
+{
+    QCheckList list;
+    QCOMPARE(list.globalCheckState(), 3);
+    QSignalSpy changed(&list, &QCheckList::globalCheckStateChanged);
+    QStandardItem *a = list.addCheckItem("a", false, Qt::Unchecked);
+    QStandardItem *b = list.addCheckItem("b", false, Qt::Unchecked);
+    QCOMPARE(a->data(QCheckList::UserValueRole), QVariant(false));
+    QCOMPARE(a->flags(), Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    QCOMPARE(changed.size(), 0); // appending is no change of data
+    QCOMPARE(list.globalCheckState(), 0);
+
+    list.on_itemPressed(list.model()->index(1, 0));
+    QCOMPARE(b->checkState(), Qt::Checked);
+    QCOMPARE(list.globalCheckState(), 1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.last().first().toInt(), 1);
+    list.on_itemPressed(list.model()->index(0, 0));
+    QCOMPARE(list.globalCheckState(), 2);
+    QCOMPARE(list.checkedTexts(), QStringList({"a", "b"}));
+    list.on_itemPressed(list.model()->index(0, 0));
+    QCOMPARE(a->checkState(), Qt::Unchecked);
+
+    b->setCheckState(Qt::PartiallyChecked);
+    QCOMPARE(list.globalCheckState(), 3);
+    b->setData(QStringLiteral("nonsense"), Qt::CheckStateRole);
+    QCOMPARE(list.globalCheckState(), 3);
+    QVERIFY(list.checkedTexts().isEmpty());
+    // A state that is not "checked" toggles to checked.
+    list.on_itemPressed(list.model()->index(1, 0));
+    QCOMPARE(b->checkState(), Qt::Checked);
+
+    list.clear();
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(list.globalCheckState(), 3);
+}
+
+void TestFilters::checkListSummary_data()
+{
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty list") << QList<int>{} << "unknown";
+    QTest::newRow("none") << QList<int>{0, 0, 0} << "none";
+    QTest::newRow("all") << QList<int>{2, 2, 2} << "all";
+    QTest::newRow("some") << QList<int>{2, 0, 2} << "item 0, item 2";
+    QTest::newRow("partial") << QList<int>{2, 1, 0} << "unknown";
+}
+
+void TestFilters::checkListSummary()
+{
+    QFETCH(QList<int>, states);
+    QFETCH(QString, text);
+    QCheckList list;
+    list.noneCheckedText = "none";
+    list.allCheckedText = "all";
+    list.unknownCheckedText = "unknown";
+    for (int i = 0; i < states.size(); ++i)
+        list.addCheckItem(QStringLiteral("item %1").arg(i), false, Qt::CheckState(states[i]));
+    list.updateText();
+    QCOMPARE(list.lineEdit()->text(), text);
+    QVERIFY(list.lineEdit()->isReadOnly());
+
+    // The lists of the window keep all three texts empty.
+    QCheckList plain;
+    for (int i = 0; i < states.size(); ++i)
+        plain.addCheckItem(QStringLiteral("item %1").arg(i), false, Qt::CheckState(states[i]));
+    QCOMPARE(plain.lineEdit()->text(), text.startsWith("item") ? text : QString());
+}
+
+// A press on an item toggles it; the pop-up stays open for the next one, and
+// a click right on the check box toggles it once, not twice.
+void TestFilters::clickInPopupTogglesOnce()
+{
+    QCheckList list;
+    list.resize(200, 24);
+    list.addCheckItem("first", false, Qt::Unchecked);
+    list.addCheckItem("second", false, Qt::Unchecked);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTest::mouseClick(list.lineEdit(), Qt::LeftButton);
+    QTRY_VERIFY(list.view()->isVisible());
+
+    QAbstractItemView *view = list.view();
+    const QRect second = view->visualRect(list.model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center() + QPoint(40, 0));
+    QCOMPARE(list.checkedTexts(), QStringList({"second"}));
+    QVERIFY(view->isVisible());
+
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(list.model()->index(0, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint box =
+        view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(list.checkedTexts(), QStringList({"first", "second"}));
+    QCOMPARE(list.lineEdit()->text(), QString()); // all checked
+    list.hidePopup();
+}
+
+QTEST_MAIN(TestFilters)
+#include "tst_filters.moc"
