@@ -100,8 +100,7 @@ class GermanTexts : public QTranslator
 {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (qstrcmp(context, "MainWindow") != 0)
             return QString();
@@ -143,8 +142,8 @@ void TestFilters::listsHoldDistinctValuesInOrder()
     QCOMPARE(l.size(), 3);
     QCOMPARE(itemTexts(l[0]), QStringList({"12/03/2020", "11/03/2020", ""}));
     QCOMPARE(itemTexts(l[1]), QStringList({"Master", "User 07"}));
-    QCOMPARE(itemTexts(l[2]), QStringList({"Bolt open (5)", "Time delay started (8)",
-                                           "Open window started (9)"}));
+    QCOMPARE(itemTexts(l[2]),
+             QStringList({"Bolt open (5)", "Time delay started (8)", "Open window started (9)"}));
     for (QCheckList *list : l) {
         QVERIFY(list->checkedTexts().isEmpty());
         QCOMPARE(list->globalCheckState(), 0);
@@ -182,8 +181,8 @@ void TestFilters::setFilter_data()
     QTest::addColumn<QList<int>>("shown");
     QTest::newRow("one day") << QStringList{"12/03/2020"} << QStringList{} << QStringList{}
                              << QList<int>{0, 1, 4};
-    QTest::newRow("day and user")
-        << QStringList{"12/03/2020"} << QStringList{"Master"} << QStringList{} << QList<int>{0, 4};
+    QTest::newRow("day and user") << QStringList{"12/03/2020"} << QStringList{"Master"}
+                                  << QStringList{} << QList<int>{0, 4};
     QTest::newRow("events without time")
         << QStringList{""} << QStringList{} << QStringList{} << QList<int>{3, 5};
     QTest::newRow("two days and an event")
@@ -430,8 +429,9 @@ void TestFilters::clickInPopupTogglesOnce()
     option.initFrom(view);
     option.rect = view->visualRect(list.model()->index(0, 0));
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QPoint box =
-        view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
+    const QPoint box = view->style()
+                           ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view)
+                           .center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
     QCOMPARE(list.checkedTexts(), QStringList({"first", "second"}));
     QCOMPARE(list.lineEdit()->text(), QString()); // all checked

@@ -4,6 +4,7 @@
 #include "documents/pdfexport.h"
 #include "documents/textprinter.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,6 +143,13 @@ private slots:
     void textsShownAsWritten();
     void emptyTableIsOnePage();
     void unwritableFileFails();
+    void setters_data();
+    void setters();
+    void geometry();
+    void pageRangeOrderAndCopies_data();
+    void pageRangeOrderAndCopies();
+    void exportWithDialogUsesExistingFile();
+    void printDialogCancelled();
 };
 
 void TestPdfExport::initTestCase()
@@ -280,6 +288,189 @@ void TestPdfExport::unwritableFileFails()
     QVERIFY(!PdfExport::write(kHeaders, sampleRows(3), file, QString()));
     QVERIFY(!QFile::exists(file));
     QVERIFY(!PdfExport::write(kHeaders, sampleRows(3), QString(), QString()));
+}
+
+void TestPdfExport::setters_data()
+{
+    // On A4 (210 x 297 mm): side margins below 105, top and bottom below
+    // 74.25, all four below 105, bands and spacing up to 37.125.
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("left kept") << "left" << 12.0 << 12.0;
+    QTest::newRow("left zero") << "left" << 0.0 << 0.0;
+    QTest::newRow("left negative") << "left" << -3.0 << 0.0;
+    QTest::newRow("left just below half") << "left" << 104.9 << 104.9;
+    QTest::newRow("left half") << "left" << 105.0 << 0.0;
+    QTest::newRow("left wider than the paper") << "left" << 250.0 << 0.0;
+    QTest::newRow("right kept") << "right" << 30.0 << 30.0;
+    QTest::newRow("right too wide") << "right" << 120.0 << 0.0;
+    QTest::newRow("top kept") << "top" << 74.0 << 74.0;
+    QTest::newRow("top quarter") << "top" << 74.25 << 0.0;
+    QTest::newRow("bottom kept") << "bottom" << 20.0 << 20.0;
+    QTest::newRow("bottom too tall") << "bottom" << 80.0 << 0.0;
+    QTest::newRow("all four kept") << "margins" << 12.0 << 12.0;
+    QTest::newRow("all four too wide") << "margins" << 106.0 << 0.0;
+    QTest::newRow("spacing eighth") << "spacing" << 37.125 << 37.125;
+    QTest::newRow("spacing too tall") << "spacing" << 38.0 << 0.0;
+    QTest::newRow("header kept") << "header" << 7.0 << 7.0;
+    QTest::newRow("header negative") << "header" << -7.0 << 0.0;
+    QTest::newRow("footer too tall") << "footer" << 40.0 << 0.0;
+    QTest::newRow("header rule kept") << "headerRule" << 2.5 << 2.5;
+    QTest::newRow("footer rule negative") << "footerRule" << -0.5 << 0.0;
+}
+
+// An out-of-range value stores 0 (no margin, band or rule), not the nearest
+// allowed value, and leaves the other settings alone.
+void TestPdfExport::setters()
+{
+    QFETCH(QString, setter);
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    TextPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QCOMPARE(printer.leftMargin(), 5.0);
+    QCOMPARE(printer.headerRule(), 0.5);
+    double actual = -1;
+    if (setter == "left") {
+        printer.setLeftMargin(value);
+        actual = printer.leftMargin();
+        QCOMPARE(printer.rightMargin(), 5.0);
+    } else if (setter == "right") {
+        printer.setRightMargin(value);
+        actual = printer.rightMargin();
+    } else if (setter == "top") {
+        printer.setTopMargin(value);
+        actual = printer.topMargin();
+    } else if (setter == "bottom") {
+        printer.setBottomMargin(value);
+        actual = printer.bottomMargin();
+    } else if (setter == "margins") {
+        printer.setMargins(value);
+        actual = printer.leftMargin();
+        QCOMPARE(printer.rightMargin(), actual);
+        QCOMPARE(printer.topMargin(), actual);
+        QCOMPARE(printer.bottomMargin(), actual);
+    } else if (setter == "spacing") {
+        printer.setSpacing(value);
+        actual = printer.spacing();
+    } else if (setter == "header") {
+        printer.setHeaderSize(value);
+        actual = printer.headerSize();
+    } else if (setter == "footer") {
+        printer.setFooterSize(value);
+        actual = printer.footerSize();
+    } else if (setter == "headerRule") {
+        printer.setHeaderRule(value);
+        actual = printer.headerRule();
+    } else if (setter == "footerRule") {
+        printer.setFooterRule(value);
+        actual = printer.footerRule();
+    }
+    QCOMPARE(actual, expected);
+}
+
+void TestPdfExport::geometry()
+{
+    TextPrinter printer;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setMargins(10);
+    printer.setTopMargin(11);
+    QPrinter *device = printer.printer();
+    const double pxPerMm = 0.039370147 * device->logicalDpiY();
+    const QRectF paper = printer.paperRect(device);
+    QCOMPARE(paper.size(), QSizeF(device->paperRect(QPrinter::DevicePixel).size()));
+
+    // No bands: the body fills the page inside the margins.
+    QRectF content = printer.contentRect(device);
+    QCOMPARE(content.top(), paper.top() + 11 * pxPerMm);
+    QCOMPARE(content.left(), paper.left() + 10 * pxPerMm);
+    QCOMPARE(content.height(), paper.height() - 21 * pxPerMm);
+
+    printer.setHeaderSize(7);
+    printer.setFooterSize(8);
+    content = printer.contentRect(device);
+    QCOMPARE(content.top(), paper.top() + (11 + 7 + 5) * pxPerMm);
+    QCOMPARE(content.height(), paper.height() - (21 + 7 + 5 + 8 + 5) * pxPerMm);
+    const QRectF header = printer.headerRect(device);
+    QCOMPARE(header.top(), paper.top() + 11 * pxPerMm);
+    QCOMPARE(header.height(), 7 * pxPerMm);
+    QCOMPARE(header.width(), content.width());
+    const QRectF footer = printer.footerRect(device);
+    QCOMPARE(footer.bottom(), paper.bottom() - 10 * pxPerMm);
+    QCOMPARE(footer.height(), 8 * pxPerMm);
+}
+
+void TestPdfExport::pageRangeOrderAndCopies_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastFirst");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("pages 2 to 3") << 1 << false << false << QList<int>{2, 3};
+    QTest::newRow("last page first") << 1 << false << true << QList<int>{3, 2};
+    QTest::newRow("two copies collated") << 2 << true << false << QList<int>{2, 2, 3, 3};
+    QTest::newRow("two copies") << 2 << false << false << QList<int>{2, 3, 2, 3};
+}
+
+void TestPdfExport::pageRangeOrderAndCopies()
+{
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastFirst);
+    QFETCH(QList<int>, pages);
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/range.pdf");
+    TextPrinter printer;
+    PdfExport::setUp(printer, file, QString());
+    printer.setBodyHtml(PdfExport::bodyHtml(kHeaders, sampleRows(200)));
+    printer.printer()->setFromTo(2, 3);
+    printer.printer()->setCopyCount(copies);
+    printer.printer()->setCollateCopies(collate);
+    printer.printer()->setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    QVERIFY(printer.exportPdf(nullptr, file));
+    const QStringList texts = pageTexts(file);
+    QCOMPARE(texts.size(), pages.size());
+    static const QRegularExpression footer(QStringLiteral("Page (\\d+) of (\\d+)"));
+    for (int i = 0; i < pages.size(); ++i) {
+        const QRegularExpressionMatch m = footer.match(texts[i]);
+        QVERIFY(m.hasMatch());
+        QCOMPARE(m.captured(1).toInt(), pages[i]);
+        QVERIFY(m.captured(2).toInt() > 3);
+    }
+}
+
+void TestPdfExport::exportWithDialogUsesExistingFile()
+{
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/existing.pdf");
+    QFile existing(file);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    TextPrinter printer;
+    printer.setBodyHtml(QStringLiteral("<p>Hello</p>"));
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<p>From the document</p>"));
+    QVERIFY(printer.exportPdfWithDialog(&document, QString(), file));
+    QVERIFY(pageTexts(file).join(QString()).contains(QStringLiteral("From the document")));
+    QVERIFY(printer.exportPdfWithDialog(nullptr, QString(), file));
+    QVERIFY(pageTexts(file).join(QString()).contains(QStringLiteral("Hello")));
+}
+
+void TestPdfExport::printDialogCancelled()
+{
+    TextPrinter printer;
+    printer.setBodyHtml(QStringLiteral("<p>Hello</p>"));
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QDialog *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    QVERIFY(!printer.printWithDialog(nullptr, QStringLiteral("Print the audit")));
+    QCOMPARE(title, QStringLiteral("Print the audit"));
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -1,0 +1,231 @@
+#include "testsupport.h"
+#include "xlsxreader.h"
+
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+#include "widgets/filedialogs.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+AuditEvent event(qint64 time, int code, int user, int device)
+{
+    AuditEvent e;
+    e.time = time;
+    e.event = quint32(code);
+    e.user = user;
+    e.device = quint8(device);
+    return e;
+}
+
+AuditEventList sampleEvents()
+{
+    return {event(700000000, 5, 0, 1), event(690000000, 5, 7, 1),   event(680000000, 8, 0, 1),
+            event(0, 5, 7, 1),         event(670000000, 9, 0, 126), event(0, 5, 0, 1)};
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Hides every row but the time delay, as the filter would.
+void filterToTimeDelay(MainWindow &window)
+{
+    QTableWidget *table = window.form()->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHidden(row, row != 2);
+}
+
+// Answers the next message box with OK and records what it said.
+struct MessageRecord
+{
+    QString title;
+    QString text;
+    int shown = 0;
+};
+
+void answerNextMessage(MessageRecord *record)
+{
+    QTimer::singleShot(0, [record] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        record->title = box->windowTitle();
+        record->text = box->text();
+        ++record->shown;
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+class HeaderTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "#") == 0)
+            return QStringLiteral("Nr.");
+        if (qstrcmp(sourceText, "Device") == 0)
+            return QStringLiteral("Gerät");
+        if (qstrcmp(sourceText, "Audit") == 0)
+            return QStringLiteral("Protokoll");
+        if (qstrcmp(sourceText, "Page") == 0)
+            return QStringLiteral("Seite");
+        if (qstrcmp(sourceText, "of") == 0)
+            return QStringLiteral("von");
+        return QString();
+    }
+};
+} // namespace
+
+class TestExportCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spreadsheetHoldsEveryRow();
+    void pdfHoldsEveryRowAndTheCaption();
+    void translatedTexts();
+    void cancelledDialogWritesNothing_data();
+    void cancelledDialogWritesNothing();
+    void failureIsReported_data();
+    void failureIsReported();
+};
+
+void TestExportCommands::spreadsheetHoldsEveryRow()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    filterToTimeDelay(window);
+    const QString file = home.path() + QStringLiteral("/window.xlsx");
+    FileDialogs::setNextFileName(file);
+    window.onExportXlsx();
+
+    const QJsonObject book = readWorkbook(file, home.path());
+    QCOMPARE(book.value("maxRow").toInt(), 2 + 6);
+    const QJsonObject cells = book.value("cells").toObject();
+    const QTableWidget *table = window.form()->tableWidget;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const QString reference = QChar('B' + column) + QString::number(row + 3);
+            const QString text = table->item(row, column)->text();
+            QCOMPARE(cells.value(reference).toObject().value("value").toString(), text);
+        }
+    QCOMPARE(cells.value("D2").toObject().value("value").toString(), QStringLiteral("Date"));
+}
+
+void TestExportCommands::pdfHoldsEveryRowAndTheCaption()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    filterToTimeDelay(window);
+    // The caption can come from an audit file made elsewhere: it is shown, not obeyed.
+    window.form()->labelDlDate->setText(QStringLiteral("<b>&amp; 12/03/2020"));
+    const QString file = home.path() + QStringLiteral("/window.pdf");
+    FileDialogs::setNextFileName(file);
+    window.onExportPdf();
+
+    const QString text = pdfText(file);
+    QCOMPARE(text.count(QStringLiteral("Bolt open (5)")), 4);
+    QCOMPARE(text.count(QStringLiteral("Time delay started (8)")), 1);
+    QCOMPARE(text.count(QStringLiteral("Open window started (9)")), 1);
+    QVERIFY(text.contains(QStringLiteral("<b>&amp; 12/03/2020")));
+    QVERIFY(text.contains(QStringLiteral("window.pdf")));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+}
+
+// The spreadsheet's "#" is never translated, the PDF's is; both follow the
+// language of the table.
+void TestExportCommands::translatedTexts()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    HeaderTexts translator;
+    QCoreApplication::installTranslator(&translator);
+    window.onLangDe();
+    const QString xlsx = home.path() + QStringLiteral("/de.xlsx");
+    const QString pdf = home.path() + QStringLiteral("/de.pdf");
+    FileDialogs::setNextFileName(xlsx);
+    window.onExportXlsx();
+    FileDialogs::setNextFileName(pdf);
+    window.onExportPdf();
+    QCoreApplication::removeTranslator(&translator);
+
+    const QJsonObject cells = readWorkbook(xlsx, home.path()).value("cells").toObject();
+    QCOMPARE(cells.value("B2").toObject().value("value").toString(), QStringLiteral("#"));
+    QCOMPARE(cells.value("C2").toObject().value("value").toString(), QStringLiteral("Gerät"));
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("Nr.")));
+    QVERIFY(text.contains(QStringLiteral("Gerät")));
+    QVERIFY(text.contains(QStringLiteral("Protokoll")));
+    QVERIFY(text.contains(QStringLiteral("Seite 1 von 1")));
+}
+
+void TestExportCommands::cancelledDialogWritesNothing_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("spreadsheet") << false;
+    QTest::newRow("pdf") << true;
+}
+
+void TestExportCommands::cancelledDialogWritesNothing()
+{
+    QFETCH(bool, pdf);
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    MessageRecord record;
+    FileDialogs::setNextFileName(QString());
+    pdf ? window.onExportPdf() : window.onExportXlsx();
+    QTest::qWait(50);
+    QCOMPARE(record.shown, 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(QDir(home.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestExportCommands::failureIsReported_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("emptyTable");
+    QTest::newRow("spreadsheet") << false << false;
+    QTest::newRow("pdf") << true << false;
+    QTest::newRow("empty spreadsheet") << false << true;
+    QTest::newRow("empty pdf") << true << true;
+}
+
+void TestExportCommands::failureIsReported()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, emptyTable);
+    TestHome home;
+    MainWindow window;
+    if (!emptyTable)
+        window.showEventList(sampleEvents());
+    const QString file = home.path() + QStringLiteral("/missing/out") +
+                         (pdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx"));
+    MessageRecord record;
+    answerNextMessage(&record);
+    FileDialogs::setNextFileName(file);
+    pdf ? window.onExportPdf() : window.onExportXlsx();
+    QTRY_COMPARE(record.shown, 1);
+    QCOMPARE(record.text, QStringLiteral("Unable to export file"));
+    QCOMPARE(record.title, QStringLiteral("Brinvale VKL Audit"));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+QTEST_MAIN(TestExportCommands)
+#include "tst_exportcommands.moc"
