@@ -4,6 +4,7 @@
 #include "documents/pdfexport.h"
 #include "documents/textprinter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
 namespace {
@@ -138,6 +142,7 @@ private slots:
     void initTestCase();
     void sameLookAsOneDocument_data();
     void sameLookAsOneDocument();
+    void pageBreaksAsTheRichTextEngine();
     void everyPageHasBands();
     void rowsOnceInOrder();
     void textsShownAsWritten();
@@ -216,6 +221,61 @@ void TestPdfExport::sameLookAsOneDocument()
                                     .arg(b.top())));
         }
     }
+}
+
+// Every line of every cell lands where the rich-text engine puts it, for
+// page heights a pixel apart: rows that end exactly at the bottom margin,
+// rows that start on the page boundary, lines of a wrapped cell that move on.
+void TestPdfExport::pageBreaksAsTheRichTextEngine()
+{
+    QPrinter device(QPrinter::HighResolution);
+    const QVector<QStringList> rows = sampleRows(24);
+    PagedTable table(PdfExport::tableTag(), PdfExport::headingRow(kHeaders),
+                     PdfExport::rowTemplate(), rows);
+    int moved = 0;
+    for (int height = 1400; height < 1640; ++height) {
+        const QSizeF page(8000, height);
+        const int pages = table.layout(&device, page);
+
+        QTextDocument document;
+        document.setHtml(table.html());
+        document.setUseDesignMetrics(true);
+        document.documentLayout()->setPaintDevice(&device);
+        QTextFrameFormat root = document.rootFrame()->frameFormat();
+        root.setMargin(0);
+        document.rootFrame()->setFrameFormat(root);
+        document.setPageSize(page);
+        QCOMPARE(pages, document.pageCount());
+
+        QTextTable *engine = nullptr;
+        for (QTextFrame *frame : document.rootFrame()->childFrames())
+            engine = engine ? engine : qobject_cast<QTextTable *>(frame);
+        QVERIFY(engine);
+        for (int row = 0; row <= rows.size(); ++row) {
+            for (int column = 0; column < 5; ++column) {
+                const QTextBlock block = engine->cellAt(row, column).firstCursorPosition().block();
+                const qreal blockTop = document.documentLayout()->blockBoundingRect(block).top();
+                QVector<qreal> expected;
+                for (int i = 0; i < block.layout()->lineCount(); ++i)
+                    expected.append(blockTop + block.layout()->lineAt(i).y());
+                const QVector<qreal> actual = table.lineTops(row, column);
+                QCOMPARE(actual.size(), expected.size());
+                for (int i = 0; i < expected.size(); ++i) {
+                    QVERIFY2(qAbs(actual[i] - expected[i]) < 0.02,
+                             qPrintable(QStringLiteral("page height %1, row %2, column %3: %4 "
+                                                       "instead of %5")
+                                            .arg(height)
+                                            .arg(row)
+                                            .arg(column)
+                                            .arg(actual[i])
+                                            .arg(expected[i])));
+                    if (int(expected[i] / height) > 0 && int(expected[i]) % height < 30)
+                        ++moved;
+                }
+            }
+        }
+    }
+    QVERIFY(moved > 0);
 }
 
 void TestPdfExport::everyPageHasBands()

@@ -321,6 +321,17 @@ int PagedTable::layout(QPaintDevice *device, const QSizeF &pageSize)
     return m_pageCount;
 }
 
+QVector<qreal> PagedTable::lineTops(int row, int column) const
+{
+    QVector<qreal> tops;
+    if (row < 0 || size_t(row) >= m_rowTop.size() || column < 0 || column >= m_columns)
+        return tops;
+    const QVector<Line> &shape =
+        m_shapes[size_t(m_cellShape[size_t(row) * size_t(m_columns) + size_t(column)])];
+    placeLines(m_rowTop[size_t(row)], shape, [&](int, qint64 y) { tops.append(toReal(y)); });
+    return tops;
+}
+
 QTextLayout *PagedTable::cachedLayout(int row, int column)
 {
     // Repeated texts keep their layout; a column of unique texts (numbers,

@@ -42,6 +42,10 @@ public:
     // of the page's body.
     void paintPage(QPainter *painter, int pageNumber);
 
+    // Where the lines of a cell lie after layout(), in device pixels from the
+    // top of the first page; row 0 is the heading row.
+    QVector<qreal> lineTops(int row, int column) const;
+
     // The whole table as one HTML document (the same look, laid out by the
     // rich-text engine).
     QString html() const;

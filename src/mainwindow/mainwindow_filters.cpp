@@ -98,11 +98,14 @@ void MainWindow::buildFilterRow()
     ui->widget->setLayout(m_alignedLayout);
     m_alignedLayout->setTableColumnsToTrack(ui->tableWidget->horizontalHeader());
 
-    // The header and the scroll bar outlive every rebuild: connect only once.
-    connect(ui->tableWidget->horizontalHeader(), &QHeaderView::sectionResized, this,
-            &MainWindow::invalidateAlignedLayout, Qt::UniqueConnection);
-    connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &MainWindow::invalidateAlignedLayout, Qt::UniqueConnection);
+    // Column resizes and sideways scrolling lay the row out again. The layout
+    // is the context of these connections: they go with it when the row is
+    // rebuilt, and they never call into a window that is being destroyed (its
+    // table still resizes sections while its widgets are torn down).
+    ColumnAlignedLayout *layout = m_alignedLayout;
+    const auto invalidate = [layout] { layout->invalidate(); };
+    connect(ui->tableWidget->horizontalHeader(), &QHeaderView::sectionResized, layout, invalidate);
+    connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::valueChanged, layout, invalidate);
 
     m_filterRowBuilt = true;
 }
