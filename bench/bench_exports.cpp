@@ -1,13 +1,16 @@
 // Filter Set and Reset, spreadsheet export and PDF export of the events
 // table at 1000, 5625 and 16250 rows: medians, PDF page counts and the peak
 // memory of one PDF export per size (each size runs in a child process so
-// the peaks do not mix).
+// the peaks do not mix). With --compare it also prints the same report laid
+// out as one rich-text document of all rows. Run from a release build:
+// build/bin/bench_exports [--compare]
 #include "benchsupport.h"
 
 #include "audit/auditdecoder.h"
 #include "audit/eventrows.h"
 #include "documents/pdfexport.h"
 #include "documents/spreadsheetexport.h"
+#include "documents/textprinter.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "widgets/qchecklist.h"
@@ -220,6 +223,24 @@ int main(int argc, char *argv[])
         std::printf("%-7d %8.1f %8.1f %8.1f %8.1f %7d %16.1f %14.1f\n", count, xlsxMs.wall,
                     xlsxMs.cpu, pdfMs.wall, pdfMs.cpu, pages, memory.value(1).toDouble(),
                     memory.value(2).toDouble());
+    }
+
+    // For comparison: the same report laid out as one rich-text document of
+    // all rows (slow; only with --compare).
+    if (QCoreApplication::arguments().contains(QStringLiteral("--compare"))) {
+        std::printf("\nThe same PDF from one rich-text document of all rows (one run each)\n");
+        std::printf("%-7s %10s %10s %7s\n", "rows", "PDF ms", "PDF cpu", "pages");
+        for (int count : {1000, 5625, 16250}) {
+            const QVector<QStringList> rows = tableRows(sampleEvents(count));
+            const QString pdf = home.path() + QStringLiteral("/whole.pdf");
+            const Timing timing = medianTiming(1, [&] {
+                TextPrinter printer;
+                PdfExport::setUp(printer, pdf, QStringLiteral("Download date: 12/03/2020"));
+                printer.setBodyHtml(PdfExport::bodyHtml(eventTableHeaders(), rows));
+                printer.exportPdf(nullptr, pdf);
+            });
+            std::printf("%-7d %10.1f %10.1f %7d\n", count, timing.wall, timing.cpu, pdfPages(pdf));
+        }
     }
     return 0;
 }
