@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QProcess>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -65,27 +64,6 @@ void answerNextMessage(MessageRecord *record)
     });
 }
 
-class HeaderTexts : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "MainWindow") != 0)
-            return QString();
-        if (qstrcmp(sourceText, "#") == 0)
-            return QStringLiteral("Nr.");
-        if (qstrcmp(sourceText, "Device") == 0)
-            return QStringLiteral("Gerät");
-        if (qstrcmp(sourceText, "Audit") == 0)
-            return QStringLiteral("Protokoll");
-        if (qstrcmp(sourceText, "Page") == 0)
-            return QStringLiteral("Seite");
-        if (qstrcmp(sourceText, "of") == 0)
-            return QStringLiteral("von");
-        return QString();
-    }
-};
 } // namespace
 
 class TestExportCommands : public QObject
@@ -146,15 +124,13 @@ void TestExportCommands::pdfHoldsEveryRowAndTheCaption()
     QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
 }
 
-// The spreadsheet's "#" is never translated, the PDF's is; both follow the
-// language of the table.
+// Both documents follow the language of the table; the spreadsheet's "#"
+// stays as it is.
 void TestExportCommands::translatedTexts()
 {
     TestHome home;
     MainWindow window;
     window.showEventList(sampleEvents());
-    HeaderTexts translator;
-    QCoreApplication::installTranslator(&translator);
     window.onLangDe();
     const QString xlsx = home.path() + QStringLiteral("/de.xlsx");
     const QString pdf = home.path() + QStringLiteral("/de.pdf");
@@ -162,15 +138,16 @@ void TestExportCommands::translatedTexts()
     window.onExportXlsx();
     FileDialogs::setNextFileName(pdf);
     window.onExportPdf();
-    QCoreApplication::removeTranslator(&translator);
 
     const QJsonObject cells = readWorkbook(xlsx, home.path()).value("cells").toObject();
     QCOMPARE(cells.value("B2").toObject().value("value").toString(), QStringLiteral("#"));
     QCOMPARE(cells.value("C2").toObject().value("value").toString(), QStringLiteral("Gerät"));
+    QCOMPARE(cells.value("F3").toObject().value("value").toString(),
+             QStringLiteral("Riegel offen (5)"));
     const QString text = pdfText(pdf);
-    QVERIFY(text.contains(QStringLiteral("Nr.")));
     QVERIFY(text.contains(QStringLiteral("Gerät")));
-    QVERIFY(text.contains(QStringLiteral("Protokoll")));
+    QCOMPARE(text.count(QStringLiteral("Schloss")), 5);
+    QCOMPARE(text.count(QStringLiteral("Tastatur")), 1);
     QVERIFY(text.contains(QStringLiteral("Seite 1 von 1")));
 }
 

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -95,22 +94,6 @@ QPushButton *button(MainWindow &window, const QString &text)
     return nullptr;
 }
 
-// Translates a few texts of the events table, as a catalogue would.
-class GermanTexts : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "MainWindow") != 0)
-            return QString();
-        if (qstrcmp(sourceText, "Master") == 0)
-            return QStringLiteral("Meister");
-        if (qstrcmp(sourceText, "Set") == 0)
-            return QStringLiteral("Setzen");
-        return QString();
-    }
-};
 } // namespace
 
 class TestFilters : public QObject
@@ -265,21 +248,20 @@ void TestFilters::refilledAfterLanguageChange()
     window.onSetFilter();
     QCOMPARE(visibleRows(window), QList<int>({1, 3}));
 
-    GermanTexts german;
-    QCoreApplication::installTranslator(&german);
     window.onLangDe();
-    QCoreApplication::removeTranslator(&german);
 
     QCOMPARE(visibleRows(window), allRows(window));
-    QCOMPARE(itemTexts(lists(window)[1]), QStringList({"Meister", "User 07"}));
+    QCOMPARE(itemTexts(lists(window)[1]), QStringList({"Master", "Benutzer 07"}));
+    QCOMPARE(itemTexts(lists(window)[2]).first(), QStringLiteral("Riegel offen (5)"));
     for (QCheckList *list : lists(window))
         QVERIFY(list->checkedTexts().isEmpty());
-    QPushButton *set = button(window, "Setzen");
+    QPushButton *set = button(window, "Anwenden");
     QVERIFY(set);
+    QVERIFY(button(window, "Zurücksetzen"));
     QCOMPARE(window.form()->widget->findChildren<QPushButton *>().size(), 2);
-    check(lists(window)[1], {"Meister"});
+    check(lists(window)[1], {"Benutzer 07"});
     set->click();
-    QCOMPARE(visibleRows(window), QList<int>({0, 2, 4, 5}));
+    QCOMPARE(visibleRows(window), QList<int>({1, 3}));
 }
 
 void TestFilters::widgetsFollowColumns()
@@ -305,7 +287,7 @@ void TestFilters::widgetsFollowColumns()
             const int left = headerX - hostX + header->sectionViewportPosition(i) + 15;
             const int width = header->sectionSize(i) - 30;
             const bool cut = left < 0 && layout->itemAt(i)->widget();
-            if (cut ? (geometry.x() != 0 || geometry.width() != left + width)
+            if (cut ? (geometry.x() != 0 || qMax(0, geometry.width()) != qMax(0, left + width))
                     : (geometry.x() != left || geometry.width() != width))
                 return false;
         }
@@ -318,6 +300,13 @@ void TestFilters::widgetsFollowColumns()
     QTRY_VERIFY(aligned());
     QCOMPARE(layout->itemAt(2)->geometry().width(), 200);
 
+    // The button layout stands over the Device column.
+    QPushButton *set = button(window, "Set");
+    QPushButton *reset = button(window, "Reset");
+    QVERIFY(set && reset);
+    QVERIFY(set->geometry().left() >= layout->itemAt(1)->geometry().left());
+    QVERIFY(reset->geometry().right() <= layout->itemAt(1)->geometry().right());
+
     // Scrolling sideways shifts the widgets with their columns.
     header->resizeSection(3, 1400);
     QScrollBar *scroll = window.form()->tableWidget->horizontalScrollBar();
@@ -328,13 +317,6 @@ void TestFilters::widgetsFollowColumns()
     QTRY_VERIFY(header->offset() > 0);
     QTRY_VERIFY(aligned());
     QCOMPARE(lists(window)[2]->x(), eventListX - header->offset());
-
-    // The button layout stands over the Device column.
-    QPushButton *set = button(window, "Set");
-    QPushButton *reset = button(window, "Reset");
-    QVERIFY(set && reset);
-    QVERIFY(set->geometry().left() >= layout->itemAt(1)->geometry().left());
-    QVERIFY(reset->geometry().right() <= layout->itemAt(1)->geometry().right());
 }
 
 void TestFilters::checkListStates()

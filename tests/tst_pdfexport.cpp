@@ -332,10 +332,13 @@ void TestPdfExport::emptyTableIsOnePage()
 {
     TestHome home;
     const QString file = home.path() + QStringLiteral("/empty.pdf");
-    QVERIFY(PdfExport::write(kHeaders, {}, file, QStringLiteral("caption")));
+    // The headings are printed as given, the first one too (unlike the
+    // spreadsheet, whose "#" is fixed).
+    const QStringList headings = {"Nr.", "Gerät", "Datum", "Benutzer", "Ereignis"};
+    QVERIFY(PdfExport::write(headings, {}, file, QStringLiteral("caption")));
     const QStringList pages = pageTexts(file);
     QCOMPARE(pages.size(), 1);
-    for (const QString &heading : kHeaders)
+    for (const QString &heading : headings)
         QVERIFY(pages[0].contains(heading));
     QVERIFY(pages[0].contains(QStringLiteral("Audit")));
     QVERIFY(pages[0].contains(QStringLiteral("Page 1 of 1")));

@@ -622,6 +622,38 @@ audit key</translation>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>An update is available. Do you want to download and install it?</translation>
     </message>
+    <message>
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Excel Files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Unable to export file</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>Pdf Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -800,6 +832,17 @@ audit key</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TextPrinter</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Print Document</translation>
     </message>
 </context>
 <context>

@@ -622,6 +622,38 @@ uitlezen</translation>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Er is een update beschikbaar. Wilt u deze downloaden en installeren?</translation>
     </message>
+    <message>
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Excel-bestanden (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Kan het bestand niet exporteren</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -800,6 +832,17 @@ uitlezen</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TextPrinter</name>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exporteren</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Document afdrukken</translation>
     </message>
 </context>
 <context>

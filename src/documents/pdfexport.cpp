@@ -11,7 +11,7 @@ QString headerHtml()
     return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: "
                           "Tahoma,Arial,Calibri; font-size: 10pt;\">"
                           "<tr style=\"vertical-align: top;\"><td width=\"50%\"><b>") +
-           Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Audit")).toHtmlEscaped() +
+           Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Audit")).toHtmlEscaped() +
            QStringLiteral("</b></td></tr></table>");
 }
 
@@ -23,9 +23,9 @@ QString footerHtml(const QString &fileName, const QString &downloadDate)
                           "Tahoma,Arial,Calibri;\"><tr>") +
            cell.arg(QStringLiteral("40%")) + fileName.toHtmlEscaped() + QStringLiteral("</td>") +
            cell.arg(QStringLiteral("20%")) +
-           Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Page")).toHtmlEscaped() +
+           Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Page")).toHtmlEscaped() +
            QStringLiteral(" &page; ") +
-           Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "of")).toHtmlEscaped() +
+           Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "of")).toHtmlEscaped() +
            QStringLiteral(" &total;</td>") + cell.arg(QStringLiteral("40%")) +
            downloadDate.toHtmlEscaped() + QStringLiteral("</td></tr></table>");
 }
