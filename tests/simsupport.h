@@ -94,24 +94,23 @@ public:
 
     explicit GatedBridge(UsbBridge *inner) : m_inner(inner) {}
 
-    // Holds the `nth` write (counted from now) whose request matches.
+    // Holds the `nth` write (counted from now) whose request matches, once.
     void holdAt(Match match, int nth = 1)
     {
         QMutexLocker lock(&m_mutex);
         m_match = std::move(match);
         m_remaining = nth;
-        m_released = false;
     }
     bool isHolding() const
     {
         QMutexLocker lock(&m_mutex);
         return m_holding;
     }
+    // Lets a held write go on; a hold armed meanwhile stays armed.
     void release()
     {
         QMutexLocker lock(&m_mutex);
-        m_match = nullptr;
-        m_released = true;
+        ++m_generation;
         m_wake.wakeAll();
     }
 
@@ -129,8 +128,10 @@ public:
             QMutexLocker lock(&m_mutex);
             const QByteArray request(reinterpret_cast<const char *>(data), qMax(length, 0));
             if (m_match && m_match(request) && --m_remaining == 0) {
+                m_match = nullptr;
                 m_holding = true;
-                while (!m_released)
+                const quint64 generation = m_generation;
+                while (generation == m_generation)
                     m_wake.wait(&m_mutex);
                 m_holding = false;
             }
@@ -161,7 +162,7 @@ private:
     QWaitCondition m_wake;
     Match m_match;
     int m_remaining = 0;
-    bool m_released = true;
+    quint64 m_generation = 0;
     bool m_holding = false;
 };
 
