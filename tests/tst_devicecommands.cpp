@@ -5,7 +5,6 @@
 #include "simsupport.h"
 #include "testsupport.h"
 
-#include "audit/auditdecoder.h"
 #include "audit/dallaskeyimage.h"
 #include "dialogs/progressdialog.h"
 #include "dialogs/selectlockdialog.h"
@@ -254,6 +253,7 @@ void TestDeviceCommands::auditDownload_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("device");
     QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("holds"); // records the device holds; -1 as built
     QTest::addColumn<int>("rows");
 
     const Command commands[] = {&MainWindow::onTechAuditDl, &MainWindow::onMiniAuditDl,
@@ -261,12 +261,14 @@ void TestDeviceCommands::auditDownload_data()
     const char *names[] = {"kestrel", "lumo", "varda", "varda2"};
     for (int family = 0; family < 4; ++family) {
         const QByteArray name = names[family];
-        QTest::newRow(name + " keypad") << commands[family] << family << Keypad << "0" << 250;
-        QTest::newRow(name + " lock 1") << commands[family] << family << 1 << "0" << 40;
+        QTest::newRow(name + " keypad") << commands[family] << family << Keypad << "0" << -1 << 250;
+        QTest::newRow(name + " lock 1") << commands[family] << family << 1 << "0" << -1 << 40;
     }
-    QTest::newRow("kestrel 0x6E lock 3, 7 events") << commands[0] << 0 << 3 << "7" << 7;
-    QTest::newRow("lumo 0x6D lock 2, 1 event") << commands[1] << 1 << 2 << "1" << 1;
-    QTest::newRow("kestrel lock 4 without records") << commands[0] << 0 << 4 << "" << 0;
+    QTest::newRow("kestrel keypad, 300 events") << commands[0] << 0 << Keypad << "300" << -1 << 250;
+    QTest::newRow("kestrel 0x6E lock 3, 7 events") << commands[0] << 0 << 3 << "7" << -1 << 7;
+    QTest::newRow("lumo 0x6D lock 2, 1 event") << commands[1] << 1 << 2 << "1" << -1 << 1;
+    QTest::newRow("kestrel lock 4 without records") << commands[0] << 0 << 4 << "" << -1 << 0;
+    QTest::newRow("varda lock above the limit") << commands[2] << 2 << 1 << "9000" << 8600 << 8500;
 }
 
 void TestDeviceCommands::auditDownload()
@@ -275,11 +277,14 @@ void TestDeviceCommands::auditDownload()
     QFETCH(int, family);
     QFETCH(int, device);
     QFETCH(QString, count);
+    QFETCH(int, holds);
     QFETCH(int, rows);
 
     Sim::Installation inst = testInstallation(LockFamily(family));
     for (Sim::Lock &lock : inst.locks)
         lock.userSlots = QByteArray("54C") + QByteArray(101, '0');
+    if (holds >= 0)
+        inst.lock(device)->audit = auditRecords(holds, 7);
     Bench bench(testSimulation(inst));
     ModalDriver driver;
     driver.device = device;
