@@ -10,7 +10,4 @@ cmake --build build -j"$(nproc)"
 if [[ "${1:-}" == "--real" ]]; then
   exec build/bin/vkl-audit
 fi
-if [[ -x build/bin/vkl-audit-demo ]]; then
-  exec build/bin/vkl-audit-demo
-fi
-exec build/bin/vkl-audit
+exec build/bin/vkl-audit-demo

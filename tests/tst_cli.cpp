@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Fixtures;
@@ -35,6 +36,8 @@ private slots:
     void eventsAsTheWindowShowsThem_data();
     void eventsAsTheWindowShowsThem();
     void eventsJson();
+    void language_data();
+    void language();
     void identity();
     void timeLock();
     void keyFile();
@@ -179,6 +182,38 @@ void TestCli::eventsAsTheWindowShowsThem()
     for (const QStringList &row : shown)
         expected += CsvText::record(row);
     QCOMPARE(QString::fromUtf8(r.out), expected);
+}
+
+void TestCli::language_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"it", "es", "fr", "nl", "de"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestCli::language()
+{
+    QFETCH(QString, code);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral("audit_%1.qm").arg(code),
+                           QFileInfo(QStringLiteral(VKL_AUDIT_CLI)).absolutePath()));
+    const Run english = cli({QStringLiteral("events"), m_download});
+    const Run run = cli({QStringLiteral("events"), m_download, QStringLiteral("--language"), code});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    // The header and the dates stay; the texts follow the language.
+    QCOMPARE(lines.first(), english.out.split('\n').first());
+    const QList<QByteArray> englishRow = english.out.split('\n').value(1).split(',');
+    const QList<QByteArray> row = lines.value(1).split(',');
+    const QString device = catalogue.translate("MainWindow", englishRow.value(1).constData());
+    QVERIFY(!device.isEmpty() && device.toUtf8() != englishRow.value(1));
+    QCOMPARE(row.value(1), device.toUtf8());
+    QCOMPARE(row.value(2), englishRow.value(2));
+
+    QCOMPARE(cli({QStringLiteral("events"), m_download, QStringLiteral("--language"),
+                  QStringLiteral("xx")})
+                 .status,
+             2);
 }
 
 void TestCli::eventsJson()

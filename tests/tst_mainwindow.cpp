@@ -127,6 +127,9 @@ void TestMainWindow::savedLanguage()
 void TestMainWindow::languageCommandRewritesSetting()
 {
     TestHome home;
+    // No catalogues at all: every language shows the English texts.
+    QTemporaryDir noCatalogues;
+    MainWindow::setCatalogueFolder(noCatalogues.path());
     MainWindow window;
     window.showEventList(sampleEvents());
     window.onLangNl();
@@ -149,6 +152,7 @@ void TestMainWindow::languageCommandRewritesSetting()
     window.onLangNl();
     QCOMPARE(storedSetting(QStringLiteral("Language")).toInt(), 4);
     QCOMPARE(window.form()->tableWidget->rowCount(), 2);
+    MainWindow::setCatalogueFolder(QString());
 }
 
 void TestMainWindow::layoutAndMenus()

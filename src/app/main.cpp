@@ -6,8 +6,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Real interfaces: the serial ports of the USB-UART bridges. (A
-    // demonstration build installs a simulated installation here instead.)
+    // Real interfaces: the serial ports of the USB-UART bridges. (vkl-audit-demo
+    // installs the simulated demonstration installation here instead.)
     SerialBridge bridge;
     UsbBridge::install(&bridge);
     int result = 0;

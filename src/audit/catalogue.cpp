@@ -126,12 +126,12 @@ QString padded(int value, int width)
 
 QString dynamicUser(int number)
 {
-    return tr(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user %1")).arg(padded(number, 4));
+    return translated(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user %1")).arg(padded(number, 4));
 }
 
 } // namespace
 
-QString tr(const char *sourceText)
+QString translated(const char *sourceText)
 {
     return QCoreApplication::translate("MainWindow", sourceText);
 }
@@ -144,7 +144,7 @@ QString eventText(int eventCode, int userValue)
         source = QT_TRANSLATE_NOOP("MainWindow", "Lock installed/removed (%1)");
     else if (code == 17 && userValue == 93)
         source = QT_TRANSLATE_NOOP("MainWindow", "Dynamic codes enabled (%1)");
-    return tr(source).arg(code);
+    return translated(source).arg(code);
 }
 
 QString userName(int userValue, int eventCode)
@@ -154,31 +154,31 @@ QString userName(int userValue, int eventCode)
     if (u == 85 || u == 100 || u == 255)
         return QString();
     if (u == 93)
-        return e == 17 ? tr(QT_TRANSLATE_NOOP("MainWindow", "Master"))
-                       : tr(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user"));
+        return e == 17 ? translated(QT_TRANSLATE_NOOP("MainWindow", "Master"))
+                       : translated(QT_TRANSLATE_NOOP("MainWindow", "Dynamic user"));
     if (u == 0 || u == 1) {
         if (isSilentEvent(e))
             return QString();
         if (e == 64)
-            return tr(QT_TRANSLATE_NOOP("MainWindow", "Option %1")).arg(u);
-        return u == 0 ? tr(QT_TRANSLATE_NOOP("MainWindow", "Master"))
-                      : tr(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QStringLiteral(" 01");
+            return translated(QT_TRANSLATE_NOOP("MainWindow", "Option %1")).arg(u);
+        return u == 0 ? translated(QT_TRANSLATE_NOOP("MainWindow", "Master"))
+                      : translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QStringLiteral(" 01");
     }
     if (isSilentEvent(e))
         return QString();
     if (e == 64 || e == 65)
-        return tr(QT_TRANSLATE_NOOP("MainWindow", "Option %1")).arg(u);
+        return translated(QT_TRANSLATE_NOOP("MainWindow", "Option %1")).arg(u);
     if (e >= 96 && e <= 127)
         return dynamicUser((e & 0x1F) * 256 + u);
     if (u <= 10000)
-        return tr(QT_TRANSLATE_NOOP("MainWindow", "User %1")).arg(padded(u, 2));
+        return translated(QT_TRANSLATE_NOOP("MainWindow", "User %1")).arg(padded(u, 2));
     return dynamicUser(u - 10000);
 }
 
 QString deviceName(int deviceCode)
 {
-    return deviceCode == 126 ? tr(QT_TRANSLATE_NOOP("MainWindow", "Keypad"))
-                             : tr(QT_TRANSLATE_NOOP("MainWindow", "Lock"));
+    return deviceCode == 126 ? translated(QT_TRANSLATE_NOOP("MainWindow", "Keypad"))
+                             : translated(QT_TRANSLATE_NOOP("MainWindow", "Lock"));
 }
 
 const QLocale &displayLocale()

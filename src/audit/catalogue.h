@@ -20,6 +20,6 @@ QString dateTimePattern(int dateFormat, int hourFormat);
 const QLocale &displayLocale();
 
 // Translation in the main window's context, for texts of the core library.
-QString tr(const char *sourceText);
+QString translated(const char *sourceText);
 
 } // namespace Catalogue

@@ -10,17 +10,17 @@ namespace DallasKey {
 
 QString crcErrorText()
 {
-    return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "CRC error"));
+    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "CRC error"));
 }
 
 QString dataErrorText()
 {
-    return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Dallas key data error"));
+    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Dallas key data error"));
 }
 
 QString emptyKeyText()
 {
-    return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "The Dallas audit key is empty"));
+    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "The Dallas audit key is empty"));
 }
 
 quint16 wordSum(const quint8 *bytes, int size)

@@ -12,9 +12,9 @@ QStringList eventRowTexts(const AuditEvent &event, int rowNumber, int dateFormat
 
 QStringList eventTableHeaders()
 {
-    return {Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "#")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Device")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Date")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "User")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Event"))};
+    return {Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "#")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Device")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Date")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "User")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Event"))};
 }

@@ -14,7 +14,7 @@ IdentityPanelTexts identityPanelTexts(const DeviceIdentity &identity, int dateFo
         texts.downloadTime = Catalogue::displayLocale().toString(
             identity.downloadTime, Catalogue::dateTimePattern(dateFormat, hourFormat));
     texts.downloadLabel =
-        Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Download time and date: ")) +
+        Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Download time and date: ")) +
         texts.downloadTime;
     for (int slot = 0; slot < DeviceIdentity::SlotCount; ++slot) {
         const UserState state = identity.users[size_t(slot)];
@@ -27,10 +27,10 @@ IdentityPanelTexts identityPanelTexts(const DeviceIdentity &identity, int dateFo
 QString userSlotName(int slot)
 {
     if (slot == 0)
-        return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Master"));
+        return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Master"));
     if (slot == 1)
-        return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QStringLiteral(" 01");
-    return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "User")) + QLatin1Char(' ') +
+        return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QStringLiteral(" 01");
+    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "User")) + QLatin1Char(' ') +
            QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
 }
 
@@ -38,11 +38,11 @@ QString userStateText(UserState state)
 {
     switch (state) {
     case UserState::Installed:
-        return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Installed"));
+        return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Installed"));
     case UserState::Disabled:
-        return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Disabled"));
+        return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Disabled"));
     case UserState::Deleted:
-        return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Deleted"));
+        return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Deleted"));
     case UserState::Absent:
         break;
     }
@@ -51,6 +51,6 @@ QString userStateText(UserState state)
 
 QStringList userTableHeaders()
 {
-    return {Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "User")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Status"))};
+    return {Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "User")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Status"))};
 }

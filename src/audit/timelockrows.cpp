@@ -15,7 +15,7 @@ QString dayName(int day)
         QT_TRANSLATE_NOOP("MainWindow", "Tuesday"),  QT_TRANSLATE_NOOP("MainWindow", "Wednesday"),
         QT_TRANSLATE_NOOP("MainWindow", "Thursday"), QT_TRANSLATE_NOOP("MainWindow", "Friday"),
         QT_TRANSLATE_NOOP("MainWindow", "Saturday")};
-    return Catalogue::tr(names[day]);
+    return Catalogue::translated(names[day]);
 }
 
 // Device values are wall-clock values: formatted without any zone, with the
@@ -145,27 +145,27 @@ Tables allTables(const quint8 *image, bool combinedPeriods, int dateFormat, int 
 
 QStringList dayTableHeaders()
 {
-    return {Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Day")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Opening time")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Closing time"))};
+    return {Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Day")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Opening time")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Closing time"))};
 }
 
 QStringList closingTableHeaders()
 {
-    return {Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Closing time")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Opening time"))};
+    return {Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Closing time")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Opening time"))};
 }
 
 QStringList openingTableHeaders()
 {
-    return {Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Opening time")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Closing time"))};
+    return {Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Opening time")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Closing time"))};
 }
 
 QStringList daylightSavingHeaders()
 {
-    return {Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Start date")),
-            Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "End date"))};
+    return {Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Start date")),
+            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "End date"))};
 }
 
 } // namespace TimeLockRows

@@ -8,36 +8,36 @@
 namespace UsersLog {
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("UsersLogDialog", text);
 }
 
 QString userNumber(int n)
 {
-    return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "User %1")).arg(n, 2, 10, QLatin1Char('0'));
+    return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "User %1")).arg(n, 2, 10, QLatin1Char('0'));
 }
 
 QString installerText(const quint8 *record)
 {
     if (record[0] == StatusNoLog)
-        return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "No log"));
+        return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "No log"));
     if (record[0] == StatusSetup)
         return QStringLiteral("Kestrel Setup"); // the setup tool's name, never translated
     const int installer = record[1];
     switch (installer) {
     case 0:
-        return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Master"));
+        return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Master"));
     case 1:
-        return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager"));
+        return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager"));
     case 94:
-        return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Central administrator"));
+        return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Central administrator"));
     case 95:
-        return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Administrator"));
+        return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Administrator"));
     case 96:
-        return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager 2"));
+        return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager 2"));
     case 97:
-        return tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Master 2"));
+        return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Master 2"));
     default:
         return installer >= 2 && installer <= 81 ? userNumber(installer) : QString();
     }
@@ -63,10 +63,10 @@ QVector<QStringList> rows(const quint8 *image, int dateFormat, int hourFormat)
         QString name;
     };
     QVector<Row> order = {
-        {0, tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Master"))},
-        {97, tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Master 2"))},
-        {1, tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager"))},
-        {96, tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager 2"))},
+        {0, translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Master"))},
+        {97, translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Master 2"))},
+        {1, translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager"))},
+        {96, translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Manager 2"))},
     };
     for (int n = 2; n <= 90; ++n)
         order.append({n, userNumber(n)});
@@ -82,9 +82,9 @@ QVector<QStringList> rows(const quint8 *image, int dateFormat, int hourFormat)
 
 QStringList headers()
 {
-    return {tr(QT_TRANSLATE_NOOP("UsersLogDialog", "User")),
-            tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Insatlled by")),
-            tr(QT_TRANSLATE_NOOP("UsersLogDialog", "Date"))};
+    return {translated(QT_TRANSLATE_NOOP("UsersLogDialog", "User")),
+            translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Insatlled by")),
+            translated(QT_TRANSLATE_NOOP("UsersLogDialog", "Date"))};
 }
 
 } // namespace UsersLog

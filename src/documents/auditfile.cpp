@@ -15,17 +15,17 @@ namespace AuditFile {
 
 QString fileFilter()
 {
-    return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Brinvale VKL Audit Files (*.aud)"));
+    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Brinvale VKL Audit Files (*.aud)"));
 }
 
 QString fileNotValidText()
 {
-    return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "File not valid"));
+    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "File not valid"));
 }
 
 QString unableToSaveText()
 {
-    return Catalogue::tr(QT_TRANSLATE_NOOP("MainWindow", "Unable to save file"));
+    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Unable to save file"));
 }
 
 int extensionLength(const QByteArray &auditImage)

@@ -37,6 +37,10 @@ public:
     const HeldAudit &held() const { return *m_held; }
     Ui::MainWindow *form() const { return ui; }
     QString currentLanguage() const { return m_language; }
+
+    // Test seam: the folder the language switch loads its catalogues from
+    // (empty: the executable's folder).
+    static void setCatalogueFolder(const QString &folder);
     QStringList interfaceList() const { return m_interfaceList; }
 
     // Opens an audit file without the file dialog (the Open command after the

@@ -18,7 +18,14 @@ struct Language
 const Language kLanguages[6] = {
     {"it", 0, 0}, {"en", 1, 1}, {"es", 2, 5}, {"fr", 3, 3}, {"nl", 4, 4}, {"de", 5, 2},
 };
+QString &catalogueFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
+
+void MainWindow::setCatalogueFolder(const QString &folder) { catalogueFolder() = folder; }
 
 void MainWindow::setLanguage(const QString &code)
 {
@@ -28,7 +35,8 @@ void MainWindow::setLanguage(const QString &code)
     QLocale::setDefault(QLocale(code));
 
     // A missing catalogue leaves its translator out; English shows instead.
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = catalogueFolder().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                       : catalogueFolder();
     QCoreApplication::removeTranslator(&m_appTranslator);
     if (m_appTranslator.load(QStringLiteral("audit_%1.qm").arg(code), folder))
         QCoreApplication::installTranslator(&m_appTranslator);

@@ -61,3 +61,19 @@ constexpr int auditRecordLimit(LockFamily family)
     }
     return 8500;
 }
+
+// Locks a family's keypad can address: Kestrel five (1..5), Lumo two, Varda
+// one. Every family also has the keypad.
+constexpr int lockCount(LockFamily family)
+{
+    switch (family) {
+    case LockFamily::Kestrel:
+        return 5;
+    case LockFamily::Lumo:
+        return 2;
+    case LockFamily::Varda:
+    case LockFamily::VardaTwoUser:
+        return 1;
+    }
+    return 1;
+}

@@ -1,4 +1,5 @@
 #include "clicommand.h"
+#include "devicecommand.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +34,28 @@ int hourFormat(const Arguments &args)
                : 0;
 }
 
+namespace {
+QVector<OptionSpec> withDeviceOptions(QVector<OptionSpec> options)
+{
+    options += deviceOptions();
+    return options;
+}
+
+QVector<OptionSpec> dateOptionsAnd(const QVector<OptionSpec> &more)
+{
+    return QVector<OptionSpec>{dateFormatOption(), hourFormatOption()} + more;
+}
+
+QVector<OptionSpec> portAndSimulated()
+{
+    QVector<OptionSpec> options;
+    for (const OptionSpec &o : deviceOptions())
+        if (o.name != QLatin1String("--interface"))
+            options << o;
+    return options;
+}
+} // namespace
+
 const QVector<Command> &commands()
 {
     static const QVector<Command> table = {
@@ -61,19 +84,20 @@ const QVector<Command> &commands()
          {dateFormatOption(), hourFormatOption()},
          &runIdentity},
         {QStringLiteral("timelock"),
-         QStringLiteral("FILE.aud [--date-format dmy|mdy] [--hour-format 24|12]"),
+         QStringLiteral("[FILE.aud] [--date-format dmy|mdy] [--hour-format 24|12] "
+                        "[--interface N|--port PATH|--simulated]"),
          QStringLiteral(
              "Prints the six time-lock tables as a JSON object with the keys timeLock1,\n"
              "timeLock2, timeLock3, closingPeriods, openingPeriods and daylightSaving,\n"
-             "each an array of rows of cell texts. A Dallas key file holds none."),
-         1,
-         {dateFormatOption(), hourFormatOption()},
-         &runTimeLock},
+             "each an array of rows of cell texts. With FILE.aud, those of the file (a\n"
+             "Dallas key file holds none); without it, the programme downloaded from the\n"
+             "keypad, as Time Lock - DST in the window (the family is found by asking)."),
+         0, dateOptionsAnd(deviceOptions()), &runTimeLock, 1},
         {QStringLiteral("empty-key"),
          QStringLiteral("lumo|varda -o FILE"),
          QStringLiteral("Writes the 8192-byte image of an empty Dallas audit key for the family."),
          1,
-         {{QStringLiteral("--output"), QStringLiteral("-o"), {}}},
+         {outputOption()},
          &runEmptyKey},
         {QStringLiteral("verify"),
          QStringLiteral("FILE.aud"),
@@ -84,6 +108,63 @@ const QVector<Command> &commands()
          1,
          {},
          &runVerify},
+        {QStringLiteral("interfaces"), QStringLiteral("[--port PATH|--simulated]"),
+         QStringLiteral("Lists the interfaces as the window's interface selector does, one\n"
+                        "\"DESCRIPTION - N\" line each; N is the number --interface takes. Exit\n"
+                        "status 1 with \"Unable to find any USB interface\" when there is none."),
+         0, portAndSimulated(), &runInterfaces},
+        {QStringLiteral("download"),
+         QStringLiteral("kestrel|lumo|varda|varda2 --device keypad|1..5 [--count N] -o FILE.aud\n"
+                        "      [--interface N|--port PATH|--simulated]"),
+         QStringLiteral(
+             "Downloads the audit trail and the identity of the keypad or of one lock, as\n"
+             "the Download menu's audit entries do, and saves it as the window saves it.\n"
+             "The family chooses the devices: Kestrel the keypad and locks 1..5, Lumo the\n"
+             "keypad and locks 1..2, Varda and Varda (2 users) the keypad and lock 1.\n"
+             "--count is the number of events (at most five digits; default 500 as the\n"
+             "window proposes; 0 = all the device keeps: 250 for the keypad; 15000,\n"
+             "12000, 8500 for a Kestrel, Lumo, Varda lock)."),
+         1,
+         withDeviceOptions({{QStringLiteral("--device"),
+                             QString(),
+                             {QStringLiteral("keypad"), QStringLiteral("1"), QStringLiteral("2"),
+                              QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}},
+                            {QStringLiteral("--count"), QString(), {}},
+                            outputOption()}),
+         &runDownload},
+        {QStringLiteral("users-log"),
+         QStringLiteral("--lock 1..5 [--format csv|json] [--date-format dmy|mdy] "
+                        "[--hour-format 24|12]\n"
+                        "      [--interface N|--port PATH|--simulated]"),
+         QStringLiteral(
+             "Downloads the users log of a Kestrel lock and prints the table of the\n"
+             "window's users-log dialog: CSV (the default) with the header\n"
+             "User,Installed by,Date, or JSON, an array of [user, installedBy, date] rows."),
+         0,
+         withDeviceOptions({{QStringLiteral("--lock"),
+                             QString(),
+                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4"), QStringLiteral("5")}},
+                            {QStringLiteral("--format"),
+                             QString(),
+                             {QStringLiteral("csv"), QStringLiteral("json")}},
+                            dateFormatOption(),
+                            hourFormatOption()}),
+         &runUsersLog},
+        {QStringLiteral("read-key"),
+         QStringLiteral("-o FILE.aud [--interface N|--port PATH|--simulated]"),
+         QStringLiteral(
+             "Waits for a Dallas audit key on the interface's reader, reads it and saves\n"
+             "it as a Dallas key file, as Read Dallas audit key and Save do. A key whose\n"
+             "content is broken (\"Dallas key data error\") is not saved."),
+         0, withDeviceOptions({outputOption()}), &runReadKey},
+        {QStringLiteral("create-key"),
+         QStringLiteral("lumo|varda [--interface N|--port PATH|--simulated]"),
+         QStringLiteral(
+             "Waits for a Dallas audit key on the interface's reader and writes the empty\n"
+             "key of the family into it, as Create Dallas audit key does. This deletes\n"
+             "all data in the key; there is no question first."),
+         1, deviceOptions(), &runCreateKey},
     };
     return table;
 }
@@ -112,7 +193,12 @@ bool parseArguments(const Command &command, const QStringList &raw, Arguments &a
             error = QStringLiteral("unknown option %1 for %2").arg(arg, command.name);
             return false;
         }
-        if (!inlineValue) {
+        if (spec->flag) {
+            if (inlineValue) {
+                error = QStringLiteral("%1 takes no value").arg(spec->name);
+                return false;
+            }
+        } else if (!inlineValue) {
             if (i + 1 >= raw.size()) {
                 error = QStringLiteral("%1 needs a value").arg(spec->name);
                 return false;
@@ -130,11 +216,14 @@ bool parseArguments(const Command &command, const QStringList &raw, Arguments &a
         }
         args.options.insert(spec->name, value);
     }
-    if (args.positional.size() != command.positionalCount) {
+    const int most = qMax(command.positionalCount, command.maxPositional);
+    if (args.positional.size() < command.positionalCount || args.positional.size() > most) {
+        const QString count =
+            most == command.positionalCount
+                ? QString::number(most)
+                : QStringLiteral("%1 to %2").arg(command.positionalCount).arg(most);
         error = QStringLiteral("%1 takes %2 argument(s): %1 %3")
-                    .arg(command.name)
-                    .arg(command.positionalCount)
-                    .arg(command.synopsis);
+                    .arg(command.name, count, command.synopsis);
         return false;
     }
     return true;
@@ -147,9 +236,10 @@ QString usage()
         "       vkl-audit-cli --help\n"
         "\n"
         "Reads Brinvale VKL Audit files (*.aud) and prepares Dallas audit key images,\n"
-        "with the same decoding as the window. Texts are English; dates are day first\n"
-        "with a 24-hour clock unless an option says otherwise. The settings file is\n"
-        "never read or written.\n"
+        "with the same decoding as the window, and runs the window's device commands\n"
+        "through a USB interface: audit downloads, time lock, users log, Dallas keys.\n"
+        "Texts are English (see --language); dates are day first with a 24-hour clock unless an option\n"
+        "says otherwise. The settings file is never read or written.\n"
         "\n"
         "Commands:\n");
     for (const Command &c : commands()) {
@@ -160,17 +250,38 @@ QString usage()
     text += QStringLiteral(
         "\n"
         "Options:\n"
-        "  --format csv|json     output of events (default csv)\n"
+        "  --format csv|json     output of events and users-log (default csv)\n"
         "  --date-format dmy|mdy day first (default) or month first\n"
         "  --hour-format 24|12   24-hour (default) or 12-hour clock with AM/PM\n"
-        "  -o, --output FILE     file that empty-key writes\n"
+        "  -o, --output FILE     file that empty-key, download and read-key write\n"
+        "  --language CODE       it, en, es, fr, nl or de: the texts of tables and\n"
+        "                        documents in that language (default en); the CSV\n"
+        "                        header, JSON keys and dates stay as they are\n"
         "  --help                this text\n"
+        "\n"
+        "Interface of the device commands (interfaces, download, timelock without a\n"
+        "file, users-log, read-key, create-key):\n"
+        "  --interface N         the USB interface N of the list (default 0)\n"
+        "  --port PATH           the serial port PATH itself, bypassing the list: a\n"
+        "                        USB-UART bridge, or a pseudo-terminal behind which a\n"
+        "                        program plays the installation (without modem lines,\n"
+        "                        the baud rate alone tells bus from interface frames)\n"
+        "  --simulated           the demonstration installation (a Kestrel keypad with\n"
+        "                        locks 1..3, a filled audit key on the reader) on a\n"
+        "                        virtual wire clock, fresh for every run\n"
         "\n"
         "Messages the window would show for a file (\"File not valid\", \"CRC error\",\n"
         "\"Dallas key data error\", \"The Dallas audit key is empty\") go to stderr.\n"
+        "A device command prints its progress and the device's messages (\"Unable to\n"
+        "find any USB interface\", \"Unable to open USB interface\", \"No answer from\n"
+        "keypad\", \"No answer from lock\", \"Communication error\", \"Lock's firmware\n"
+        "not compatible with this function\", \"Done\") on stderr. It writes its file\n"
+        "only after success, through a temporary file: a failed or cancelled command\n"
+        "leaves no file behind and an older file as it was. Ctrl-C cancels a device\n"
+        "command (a second one ends the process at once).\n"
         "\n"
-        "Exit status: 0 success; 1 invalid file, broken key or failed write;\n"
-        "2 usage error.\n");
+        "Exit status: 0 success; 1 invalid file, broken key, failed write, missing\n"
+        "interface or device error; 2 usage error; 130 device command cancelled.\n");
     return text;
 }
 
@@ -188,6 +299,12 @@ bool loadDocument(const QString &fileName, AuditDocument &document, Output &io)
 int documentStatus(const AuditDocument &document)
 {
     return document.keyDataError() ? Failed : Ok;
+}
+
+int usageError(Output &io, const QString &message)
+{
+    io.err << "vkl-audit-cli: " << message << "\n\n" << usage();
+    return UsageError;
 }
 
 QByteArray jsonText(const QJsonValue &value)

@@ -8,8 +8,9 @@
 
 namespace Cli {
 
-// Exit status of every command.
-enum Status { Ok = 0, Failed = 1, UsageError = 2 };
+// Exit status of every command. Cancelled: a device command stopped by an
+// interrupt (Ctrl-C), as a shell reports a process ended by SIGINT.
+enum Status { Ok = 0, Failed = 1, UsageError = 2, Cancelled = 130 };
 
 // Where a command writes: stdout for its result, stderr for messages.
 struct Output
@@ -35,6 +36,7 @@ struct OptionSpec
     QString name;       // "--format"
     QString alias;      // "-o", or empty
     QStringList values; // allowed values; empty: any text
+    bool flag = false;  // takes no value ("--simulated")
 };
 
 struct Command
@@ -45,6 +47,7 @@ struct Command
     int positionalCount;
     QVector<OptionSpec> options;
     int (*run)(const Arguments &args, Output &io);
+    int maxPositional = -1; // more positional arguments allowed; -1: exactly positionalCount
 };
 
 // The command table; a new command is one more entry and one more file.
@@ -76,11 +79,21 @@ int documentStatus(const AuditDocument &document);
 // JSON text of a value, indented.
 QByteArray jsonText(const class QJsonValue &value);
 
+// Prints "vkl-audit-cli: <message>" and the usage on stderr; gives UsageError.
+int usageError(Output &io, const QString &message);
+
 // The commands.
 int runEvents(const Arguments &args, Output &io);
 int runIdentity(const Arguments &args, Output &io);
 int runTimeLock(const Arguments &args, Output &io);
 int runEmptyKey(const Arguments &args, Output &io);
 int runVerify(const Arguments &args, Output &io);
+// Device commands (devicecommand.h has what they share).
+int runInterfaces(const Arguments &args, Output &io);
+int runDownload(const Arguments &args, Output &io);
+int runDeviceTimeLock(const Arguments &args, Output &io);
+int runUsersLog(const Arguments &args, Output &io);
+int runReadKey(const Arguments &args, Output &io);
+int runCreateKey(const Arguments &args, Output &io);
 
 } // namespace Cli

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -17,6 +18,29 @@ int main(int argc, char *argv[])
     Cli::Output io{out, err};
 
     QStringList args = QCoreApplication::arguments().mid(1);
+
+    // --language applies to every command: the catalogues lie next to the
+    // executable, as for the window.
+    QTranslator catalogue;
+    const int languageAt = args.indexOf(QStringLiteral("--language"));
+    if (languageAt >= 0) {
+        const QString code = args.value(languageAt + 1);
+        static const QStringList codes = {QStringLiteral("it"), QStringLiteral("en"),
+                                          QStringLiteral("es"), QStringLiteral("fr"),
+                                          QStringLiteral("nl"), QStringLiteral("de")};
+        if (!codes.contains(code)) {
+            err << "vkl-audit-cli: --language takes one of " << codes.join(QLatin1Char('|'))
+                << "\n\n"
+                << Cli::usage();
+            return Cli::UsageError;
+        }
+        args.removeAt(languageAt); // the option
+        if (languageAt < args.size())
+            args.removeAt(languageAt); // its value
+        if (catalogue.load(QStringLiteral("audit_%1.qm").arg(code),
+                           QCoreApplication::applicationDirPath()))
+            QCoreApplication::installTranslator(&catalogue);
+    }
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")) ||
         (args.size() == 1 && args.first() == QLatin1String("help"))) {
         out << Cli::usage();

@@ -1,0 +1,702 @@
+// The device commands of vkl-audit-cli, run as the user runs them: against
+// the simulated demonstration installation (--simulated, virtual wire clock)
+// and once end to end through a pseudo-terminal played by vkl-sim-pty
+// (--port). What the files and tables must hold comes from the same sessions
+// run here in the test against a demonstration installation of its own.
+#include "testsupport.h"
+
+#include "audit/auditdecoder.h"
+#include "audit/heldaudit.h"
+#include "audit/timelockrows.h"
+#include "audit/userslog.h"
+#include "documents/auditdocument.h"
+#include "documents/auditfile.h"
+#include "documents/csvtext.h"
+#include "link/usblink.h"
+#include "sessions/sessions.h"
+#include "simulation.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <signal.h>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class QuietReporter : public SessionReporter
+{
+public:
+    void setProgress(bool) override {}
+    void updateProgress(int) override {}
+    void setText(const QString &, bool) override {}
+    void errorCritical(const QString &) override {}
+    void errorInformation(const QString &, bool) override {}
+};
+
+// What the download of `device` from a fresh demonstration installation
+// delivers: the audit image bytes and the identity image.
+struct Reference
+{
+    QByteArray audit; // the records delivered, 8 bytes each
+    QByteArray identity;
+};
+
+Reference referenceDownload(int family, int device, int count)
+{
+    auto sim = Sim::Simulation::makeDemoInstallation();
+    auto held = std::make_unique<HeldAudit>();
+    AuditDownloadRequest request;
+    request.auditImage = held->auditImage;
+    request.identityImage = held->identityImage;
+    request.device = device;
+    request.eventCount = count;
+    request.lockFamily = family;
+    StopFlag stop{false};
+    QuietReporter reporter;
+    UsbLink link(sim.get());
+    Reference r;
+    if (!downloadAudit(link, request, stop, reporter))
+        return r;
+    int records = 0;
+    while (records < HeldAudit::AuditImageSize / 8 &&
+           QByteArray(reinterpret_cast<const char *>(held->auditImage) + 8 * records, 8) !=
+               QByteArray(8, '\0'))
+        ++records;
+    r.audit = QByteArray(reinterpret_cast<const char *>(held->auditImage), 8 * records);
+    r.identity = QByteArray(reinterpret_cast<const char *>(held->identityImage),
+                            HeldAudit::IdentityImageSize);
+    return r;
+}
+
+// vkl-sim-pty in a process of its own, serving the demonstration
+// installation on a pseudo-terminal.
+class PtyHostProcess
+{
+public:
+    bool start()
+    {
+        m_process.start(QStringLiteral(VKL_SIM_PTY), QStringList());
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine() && timer.elapsed() < 5000)
+            m_process.waitForReadyRead(100);
+        m_path = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        return !m_path.isEmpty();
+    }
+    QString path() const { return m_path; }
+    ~PtyHostProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+    }
+
+private:
+    QProcess m_process;
+    QString m_path;
+};
+
+} // namespace
+
+class TestCliDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void interfaces_data();
+    void interfaces();
+    void download_data();
+    void download();
+    void downloadFailures_data();
+    void downloadFailures();
+    void unusableTarget_data();
+    void unusableTarget();
+    void timeLock_data();
+    void timeLock();
+    void usersLog();
+    void usersLogFailures_data();
+    void usersLogFailures();
+    void readKey();
+    void createKey_data();
+    void createKey();
+    void usageErrors_data();
+    void usageErrors();
+    void help();
+    void portEndToEnd();
+    void interruptCancels();
+    void settingsNeverTouched();
+
+private:
+    Run cli(const QStringList &args, const QString &home = QString());
+    QString target(const QString &name) const { return m_out.filePath(name); }
+    // The files in the output folder, to see that nothing was left behind.
+    QStringList outputFiles() const
+    {
+        return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    TestHome m_home;
+    QTemporaryDir m_out;
+};
+
+Run TestCliDevice::cli(const QStringList &args, const QString &home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString h = home.isEmpty() ? m_home.path() : home;
+    env.insert(QStringLiteral("HOME"), h);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/.local/share"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VKL_AUDIT_CLI), args);
+    Run r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+void TestCliDevice::init()
+{
+    // Every test starts from an empty output folder.
+    for (const QString &name : outputFiles())
+        QFile::remove(m_out.filePath(name));
+}
+
+void TestCliDevice::interfaces_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("listing");
+    QTest::newRow("simulated") << QStringList{"--simulated"}
+                               << QByteArray("Brinvale PC-Link USB - 0\n");
+    // A port named by its path is listed under its path when the system has
+    // no description for it, whether or not it exists yet.
+    QTest::newRow("port") << QStringList{"--port", "/nonexistent/ttyVKL"}
+                          << QByteArray("/nonexistent/ttyVKL - 0\n");
+}
+
+void TestCliDevice::interfaces()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, listing);
+    const Run r = cli(QStringList{"interfaces"} + args);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, listing);
+}
+
+void TestCliDevice::download_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("extra"); // --count and --interface, if any
+    QTest::addColumn<int>("familyCode");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<int>("expectedRecords"); // -1: all the device holds
+    QTest::addColumn<int>("deviceByte");
+
+    QTest::newRow("lock 1, five") << "kestrel"
+                                  << "1" << QStringList{"--count", "5"} << 0 << 1 << 5 << 1;
+    QTest::newRow("lock 1, default count above what it holds")
+        << "kestrel"
+        << "1" << QStringList() << 0 << 1 << -1 << 1;
+    QTest::newRow("lock 2, all") << "kestrel"
+                                 << "2" << QStringList{"--count", "0"} << 0 << 2 << -1 << 1;
+    QTest::newRow("lock 3, one") << "kestrel"
+                                 << "3" << QStringList{"--count", "1", "--interface", "0"} << 0 << 3
+                                 << 1 << 1;
+    QTest::newRow("keypad, all") << "kestrel"
+                                 << "keypad" << QStringList{"--count", "0"} << 0 << 126 << -1
+                                 << 126;
+    QTest::newRow("keypad, above its limit")
+        << "kestrel"
+        << "keypad" << QStringList{"--count", "99999"} << 0 << 126 << -1 << 126;
+}
+
+void TestCliDevice::download()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, device);
+    QFETCH(QStringList, extra);
+    QFETCH(int, familyCode);
+    QFETCH(int, deviceCode);
+    QFETCH(int, expectedRecords);
+    QFETCH(int, deviceByte);
+
+    const QString file = target(QStringLiteral("download.aud"));
+    const Run r =
+        cli(QStringList{"download", family, "--device", device, "-o", file, "--simulated"} + extra);
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(r.err.contains("Downloading audit..."));
+    QVERIFY(r.err.contains("Done\n"));
+
+    // The file is a download file the window opens, holding exactly what the
+    // session delivers, the identity included (its first six bytes are the
+    // PC clock at the start of the download).
+    const int at = extra.indexOf(QStringLiteral("--count"));
+    const int countValue = at < 0 ? 500 : extra.value(at + 1).toInt();
+    const Reference ref = referenceDownload(familyCode, deviceCode, countValue);
+    QVERIFY(!ref.audit.isEmpty());
+    if (expectedRecords > 0)
+        QCOMPARE(ref.audit.size(), 8 * expectedRecords);
+    AuditFileReader reader;
+    QVERIFY2(reader.readFile(file), qPrintable(reader.detail()));
+    const AuditFileData &data = reader.data();
+    QCOMPARE(int(data.kind), int(AuditFile::KindDownload));
+    QCOMPARE(int(data.device), deviceByte);
+    QCOMPARE(data.auditImage.left(ref.audit.size()), ref.audit);
+    QCOMPARE(data.auditImage.mid(ref.audit.size()),
+             QByteArray(data.auditImage.size() - ref.audit.size(), '\0'));
+    QCOMPARE(data.identity.mid(6), ref.identity.mid(6));
+    QVERIFY(data.caption.startsWith(QStringLiteral("Download time and date: ")));
+    QCOMPARE(data.timeLock.size(), AuditFile::TimeLockSize);
+
+    // Opened as the window opens it: every record becomes an event, marked as
+    // the file records the device (the keypad, or a lock), and the panel shows
+    // the lock of a lock download.
+    AuditDocument document;
+    QVERIFY(document.load(file));
+    QCOMPARE(document.recordCount(), ref.audit.size() / 8);
+    QVERIFY(document.messages().isEmpty());
+    const QVector<QStringList> rows = document.eventRows(0, 0);
+    QVERIFY(!rows.isEmpty());
+    for (const AuditEvent &e : document.held().eventList)
+        QCOMPARE(int(e.device), deviceByte);
+    const IdentityPanelTexts panel = document.identityPanel(0, 0);
+    QCOMPARE(panel.values.value(IdentityPanelTexts::KeypadName), QStringLiteral("KST1"));
+    if (deviceCode == 1)
+        QCOMPARE(panel.values.value(IdentityPanelTexts::LockName), QStringLiteral("VAULT"));
+    QVERIFY(r.err.contains(QByteArray::number(ref.audit.size() / 8) + " records saved"));
+}
+
+void TestCliDevice::downloadFailures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("status");
+
+    // Lock 4 is not installed: it does not answer the presence request.
+    QTest::newRow("absent lock") << QStringList{"kestrel", "--device", "4", "--simulated"}
+                                 << QByteArray("Communication error\n") << 1;
+    // A Kestrel keypad does not answer frames with the Lumo or Varda seed.
+    QTest::newRow("wrong family, lock") << QStringList{"lumo", "--device", "1", "--simulated"}
+                                        << QByteArray("Communication error\n") << 1;
+    QTest::newRow("wrong family, keypad")
+        << QStringList{"varda2", "--device", "keypad", "--simulated"}
+        << QByteArray("Communication error\n") << 1;
+    QTest::newRow("no such interface")
+        << QStringList{"kestrel", "--device", "1", "--simulated", "--interface", "1"}
+        << QByteArray("there is no interface 1") << 1;
+    QTest::newRow("port that cannot be opened")
+        << QStringList{"kestrel", "--device", "1", "--port", "/nonexistent/ttyVKL"}
+        << QByteArray("Unable to open USB interface\n") << 1;
+}
+
+void TestCliDevice::downloadFailures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    QFETCH(int, status);
+
+    // No new file, and an older file of that name stays as it was.
+    const QString older = target(QStringLiteral("older.aud"));
+    QFile f(older);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("an older file");
+    f.close();
+    for (const QString &file : {target(QStringLiteral("new.aud")), older}) {
+        const Run r = cli(QStringList{"download"} + args + QStringList{"-o", file});
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains(message), r.err.constData());
+        QVERIFY(!r.err.contains("Done"));
+        QVERIFY(r.out.isEmpty());
+    }
+    QCOMPARE(outputFiles(), QStringList{QStringLiteral("older.aud")});
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("an older file"));
+}
+
+void TestCliDevice::unusableTarget_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("name"); // in the output folder
+    const QStringList download{"download", "kestrel", "--device", "1"};
+    QTest::newRow("download, missing folder") << download << "missing/out.aud";
+    QTest::newRow("download, a folder") << download << "folder";
+    QTest::newRow("read-key, missing folder") << QStringList{"read-key"} << "missing/out.aud";
+}
+
+void TestCliDevice::unusableTarget()
+{
+    // Found out before the device is asked, so that no download is lost at
+    // its end.
+    QFETCH(QStringList, command);
+    QFETCH(QString, name);
+    QDir out(m_out.path());
+    QVERIFY(out.mkpath(QStringLiteral("folder")));
+    const Run r = cli(command + QStringList{"-o", target(name), "--simulated"});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QByteArray("Unable to save file\n"));
+    QVERIFY(!out.exists(QStringLiteral("missing")));
+    QVERIFY(outputFiles().isEmpty());
+    QVERIFY(out.rmdir(QStringLiteral("folder")));
+}
+
+void TestCliDevice::timeLock_data()
+{
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<int>("dateFormat");
+    QTest::addColumn<int>("hourFormat");
+    QTest::newRow("default") << QStringList() << 0 << 0;
+    QTest::newRow("month first, 12 hours")
+        << QStringList{"--date-format", "mdy", "--hour-format", "12"} << 1 << 1;
+}
+
+void TestCliDevice::timeLock()
+{
+    QFETCH(QStringList, formats);
+    QFETCH(int, dateFormat);
+    QFETCH(int, hourFormat);
+    const Run r = cli(QStringList{"timelock", "--simulated"} + formats);
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.contains("Downloading time lock..."));
+    QVERIFY(r.err.contains("Done\n"));
+
+    // The same tables the window's time-lock tab shows after the download.
+    auto sim = Sim::Simulation::makeDemoInstallation();
+    quint8 image[TimeLockImage::Size];
+    HeldAudit::resetTimeLock(image);
+    bool combined = false;
+    TimeLockRequest request;
+    for (int i = 0; i < 3; ++i)
+        request.dayTables[i] = image + TimeLockImage::DayTable1 + i * TimeLockImage::DayTableSize;
+    request.closingPeriods = image + TimeLockImage::ClosingPeriods;
+    request.openingPeriods = image + TimeLockImage::OpeningPeriods;
+    request.daylightSaving = image + TimeLockImage::DaylightSaving;
+    request.combinedPeriods = &combined;
+    StopFlag stop{false};
+    QuietReporter reporter;
+    UsbLink link(sim.get());
+    QVERIFY(downloadTimeLock(link, request, stop, reporter));
+    QVERIFY(combined); // the demo keypad's firmware keeps one combined list
+    const TimeLockRows::Tables t = TimeLockRows::allTables(image, combined, dateFormat, hourFormat);
+
+    const QJsonObject json = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(json.keys(), (QStringList{"closingPeriods", "daylightSaving", "openingPeriods",
+                                       "timeLock1", "timeLock2", "timeLock3"}));
+    auto rows = [&](const char *key) {
+        TableRows list;
+        for (const QJsonValue &row : json.value(QLatin1String(key)).toArray()) {
+            QStringList cells;
+            for (const QJsonValue &cell : row.toArray())
+                cells << cell.toString();
+            list << cells;
+        }
+        return list;
+    };
+    QCOMPARE(rows("timeLock1"), t.timeLock[0]);
+    QCOMPARE(rows("timeLock2"), t.timeLock[1]);
+    QCOMPARE(rows("timeLock3"), t.timeLock[2]);
+    QCOMPARE(rows("closingPeriods"), t.closing);
+    QCOMPARE(rows("openingPeriods"), t.opening);
+    QCOMPARE(rows("daylightSaving"), t.daylightSaving);
+    // The demo's programme: two slots on weekdays in table 1, six closing and
+    // two opening periods, 31 daylight-saving years.
+    QCOMPARE(t.timeLock[0].size(), 11);
+    QCOMPARE(t.closing.size(), 6);
+    QCOMPARE(t.opening.size(), 2);
+    QCOMPARE(t.daylightSaving.size(), 31);
+    if (dateFormat == 0)
+        QCOMPARE(t.closing.first(), (QStringList{"24/12/2024 12.00.00", "26/12/2024 23.59.00"}));
+}
+
+void TestCliDevice::usersLog()
+{
+    // Lock 1, the vault: installers and dates from its log, the setup's
+    // slots by their class, "No log" for the others.
+    const Run csv = cli({"users-log", "--lock", "1", "--simulated"});
+    QCOMPARE(csv.status, 0);
+    const QList<QByteArray> lines = csv.out.split('\n');
+    QCOMPARE(lines.size(), 1 + 93 + 1); // header, 93 rows, nothing after the last CR LF
+    QCOMPARE(lines.first(), QByteArray("User,Installed by,Date\r"));
+    QCOMPARE(lines[1], QByteArray("Master,Kestrel Setup,\r"));
+    QCOMPARE(lines[2], QByteArray("Master 2,No log,\r"));
+    QCOMPARE(lines[3], QByteArray("Manager,Master,05/02/2024 07.56.10\r"));
+    QCOMPARE(lines[4], QByteArray("Manager 2,No log,\r"));
+    QCOMPARE(lines[5], QByteArray("User 02,Manager,05/02/2024 07.58.20\r"));
+    QCOMPARE(lines[7], QByteArray("User 04,Master,05/02/2024 07.58.30\r"));
+    QCOMPARE(lines[13], QByteArray("User 10,Central administrator,20/05/2024 08.50.00\r"));
+    QCOMPARE(lines[14], QByteArray("User 11,Administrator,04/03/2024 14.05.09\r"));
+    QCOMPARE(lines[93], QByteArray("User 90,No log,\r"));
+
+    // JSON: the same cells as [user, installedBy, date] rows, with the date
+    // and hour formats asked for.
+    const Run json = cli({"users-log", "--lock", "1", "--simulated", "--format", "json",
+                          "--date-format", "mdy", "--hour-format", "12"});
+    QCOMPARE(json.status, 0);
+    const QJsonArray array = QJsonDocument::fromJson(json.out).array();
+    QCOMPARE(array.size(), 93);
+    QCOMPARE(array[0].toArray(), (QJsonArray{"Master", "Kestrel Setup", ""}));
+    QCOMPARE(array[13].toArray(),
+             (QJsonArray{"User 11", "Administrator", "03/04/2024 02.05.09 PM"}));
+    for (int i = 0; i < array.size(); ++i) {
+        const QStringList cells =
+            QString::fromUtf8(lines[i + 1].chopped(1)).split(QLatin1Char(','));
+        QCOMPARE(array[i].toArray().at(0).toString(), cells.at(0));
+        QCOMPARE(array[i].toArray().at(1).toString(), cells.at(1));
+    }
+}
+
+void TestCliDevice::usersLogFailures_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("incompatible firmware")
+        << "3" << QByteArray("Lock's firmware not compatible with this function\n");
+    QTest::newRow("absent lock") << "5" << QByteArray("No answer from lock\n");
+}
+
+void TestCliDevice::usersLogFailures()
+{
+    QFETCH(QString, lock);
+    QFETCH(QByteArray, message);
+    const Run r = cli({"users-log", "--lock", lock, "--simulated"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.endsWith(message), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+}
+
+void TestCliDevice::readKey()
+{
+    const QString file = target(QStringLiteral("key.aud"));
+    const Run r = cli({"read-key", "-o", file, "--simulated"});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.contains("Reading Dallas key..."));
+    QVERIFY(r.err.contains("Done\n"));
+
+    // A key file holding the key as the demo's vault filled it.
+    auto sim = Sim::Simulation::makeDemoInstallation();
+    AuditFileReader reader;
+    QVERIFY(reader.readFile(file));
+    QCOMPARE(int(reader.data().kind), int(AuditFile::KindKey));
+    QCOMPARE(reader.data().keyImage, sim->interface().key->memory);
+    QCOMPARE(reader.data().caption, QStringLiteral("Download time and date: 14/06/2024 17.45.00"));
+
+    AuditDocument document;
+    QVERIFY(document.load(file));
+    QVERIFY(document.messages().isEmpty());
+    QVERIFY(!document.keyDataError());
+    QVERIFY(document.recordCount() > 400);
+    const IdentityPanelTexts panel = document.identityPanel(0, 0);
+    QCOMPARE(panel.values.value(IdentityPanelTexts::LockName), QStringLiteral("VAULT"));
+    QCOMPARE(panel.downloadTime, QStringLiteral("14/06/2024 17.45.00"));
+    // The events as the window shows the key: keypad and lock merged by
+    // time, newest first.
+    const QVector<QStringList> rows = document.eventRows(0, 0);
+    QVERIFY(rows.size() > 2);
+    QCOMPARE(rows[0].mid(1, 2), (QStringList{"Keypad", "14/06/2024 17.30.00"}));
+    QCOMPARE(rows[1].mid(1, 2), (QStringList{"Lock", "14/06/2024 08.17.57"}));
+}
+
+void TestCliDevice::createKey_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("lumo") << "lumo";
+    QTest::newRow("varda") << "varda";
+}
+
+void TestCliDevice::createKey()
+{
+    // Every process has a fresh simulation, so the written key cannot be read
+    // back by another run; the session's success is what shows here.
+    QFETCH(QString, family);
+    const Run r = cli({"create-key", family, "--simulated"});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.err.contains("Writing Dallas key... 100%\n"));
+    QVERIFY(r.err.endsWith("Done\n"));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(outputFiles().isEmpty());
+}
+
+void TestCliDevice::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString o = QStringLiteral("-o");
+    const QString f = QStringLiteral("out.aud");
+    QTest::newRow("bad family") << QStringList{"download", "kestrel2", "--device", "1", o, f};
+    QTest::newRow("no family") << QStringList{"download", "--device", "1", o, f};
+    QTest::newRow("device 6") << QStringList{"download", "kestrel", "--device", "6", o, f};
+    QTest::newRow("device 0") << QStringList{"download", "kestrel", "--device", "0", o, f};
+    QTest::newRow("lumo lock 3") << QStringList{"download", "lumo", "--device", "3", o, f};
+    QTest::newRow("varda lock 2") << QStringList{"download", "varda", "--device", "2", o, f};
+    QTest::newRow("varda2 lock 2") << QStringList{"download", "varda2", "--device", "2", o, f};
+    QTest::newRow("no device") << QStringList{"download", "kestrel", o, f};
+    QTest::newRow("no -o") << QStringList{"download", "kestrel", "--device", "1", "--simulated"};
+    QTest::newRow("count letters")
+        << QStringList{"download", "kestrel", "--device", "1", "--count", "all", o, f};
+    QTest::newRow("count six digits")
+        << QStringList{"download", "kestrel", "--device", "1", "--count", "100000", o, f};
+    QTest::newRow("count negative")
+        << QStringList{"download", "kestrel", "--device", "1", "--count", "-1", o, f};
+    QTest::newRow("port and simulated")
+        << QStringList{"download", "kestrel", "--device", "1", o, f, "--simulated", "--port", "x"};
+    QTest::newRow("interface and port") << QStringList{
+        "download", "kestrel", "--device", "1", o, f, "--interface", "0", "--port", "x"};
+    QTest::newRow("interface not a number")
+        << QStringList{"download", "kestrel", "--device", "1", o, f, "--interface", "first"};
+    QTest::newRow("simulated with a value")
+        << QStringList{"download", "kestrel", "--device", "1", o, f, "--simulated=yes"};
+    QTest::newRow("users-log without lock") << QStringList{"users-log", "--simulated"};
+    QTest::newRow("users-log lock 6") << QStringList{"users-log", "--lock", "6", "--simulated"};
+    QTest::newRow("users-log bad format")
+        << QStringList{"users-log", "--lock", "1", "--format", "xml", "--simulated"};
+    QTest::newRow("read-key without -o") << QStringList{"read-key", "--simulated"};
+    QTest::newRow("create-key kestrel") << QStringList{"create-key", "kestrel", "--simulated"};
+    QTest::newRow("create-key without family") << QStringList{"create-key", "--simulated"};
+    QTest::newRow("timelock file and device") << QStringList{"timelock", "x.aud", "--simulated"};
+    QTest::newRow("timelock two files") << QStringList{"timelock", "a.aud", "b.aud"};
+    QTest::newRow("interfaces with --interface") << QStringList{"interfaces", "--interface", "0"};
+}
+
+void TestCliDevice::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QStringList withPath = args;
+    const int o = withPath.indexOf(QStringLiteral("-o"));
+    if (o >= 0)
+        withPath[o + 1] = target(withPath[o + 1]);
+    const Run r = cli(withPath);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.err.startsWith("vkl-audit-cli: "));
+    QVERIFY(r.err.contains("Usage: vkl-audit-cli"));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(outputFiles().isEmpty());
+}
+
+void TestCliDevice::help()
+{
+    const Run r = cli({"--help"});
+    QCOMPARE(r.status, 0);
+    for (const char *word :
+         {"interfaces", "download kestrel|lumo|varda|varda2 --device keypad|1..5 [--count N]",
+          "users-log --lock 1..5", "read-key -o FILE.aud", "create-key lumo|varda", "--interface N",
+          "--port PATH", "--simulated", "Unable to find any USB interface", "130"})
+        QVERIFY2(r.out.contains(word), word);
+}
+
+// The pty host paces its replies by the wall clock. When a busy machine keeps
+// it from running for longer than the 40 ms of quiet that end a reply, the
+// reply arrives cut, as on a real wire with a pause in it, and the session
+// rightly fails or, its replies out of step, fetches other bytes. The real-time
+// tests below therefore give a run up to four attempts: a fault of the
+// program fails every one of them, a late wake-up of the host only one.
+constexpr int RealTimeAttempts = 4;
+
+void TestCliDevice::portEndToEnd()
+{
+    // The serial backend on a pseudo-terminal with the demo installation
+    // behind it, in real time at 2400 baud: kept to five records.
+    const QString file = target(QStringLiteral("port.aud"));
+    const Reference ref = referenceDownload(0, 1, 5);
+    QVERIFY(!ref.audit.isEmpty());
+    QString problem;
+    for (int attempt = 0; attempt < RealTimeAttempts; ++attempt) {
+        if (attempt > 0)
+            qWarning("attempt %d failed (%s); once more", attempt, qPrintable(problem));
+        PtyHostProcess host;
+        QVERIFY(host.start());
+        const Run r = cli({"download", "kestrel", "--device", "1", "--count", "5", "--port",
+                           host.path(), "-o", file});
+        AuditFileReader reader;
+        AuditDocument document;
+        if (r.status != 0 || !r.err.contains("Done\n")) {
+            problem = QString::fromUtf8(r.err).simplified();
+            QVERIFY(outputFiles().isEmpty()); // a failed run leaves nothing behind
+        } else if (!reader.readFile(file) || !document.load(file)) {
+            problem = QStringLiteral("file not valid");
+        } else if (reader.data().auditImage.left(40) != ref.audit ||
+                   reader.data().identity.mid(6) != ref.identity.mid(6) ||
+                   document.recordCount() != 5) {
+            problem = QStringLiteral("other bytes than the installation holds");
+        } else {
+            return;
+        }
+        QFile::remove(file);
+    }
+    QFAIL(qPrintable(problem));
+}
+
+void TestCliDevice::interruptCancels()
+{
+    // Ctrl-C in the middle of a real-time download: the session stops before
+    // its next exchange, nothing is written, the status says cancelled.
+    const QString file = target(QStringLiteral("cancelled.aud"));
+    QByteArray err;
+    int status = -1;
+    for (int attempt = 0; attempt < RealTimeAttempts && status != 130; ++attempt) {
+        PtyHostProcess host;
+        QVERIFY(host.start());
+        QProcess p;
+        p.start(QStringLiteral(VKL_AUDIT_CLI), {"download", "kestrel", "--device", "1", "--count",
+                                                "200", "--port", host.path(), "-o", file});
+        QVERIFY(p.waitForStarted(5000));
+        err.clear();
+        QElapsedTimer timer;
+        timer.start();
+        while (!err.contains("Downloading audit...") && timer.elapsed() < 10000) {
+            p.waitForReadyRead(100);
+            err += p.readAllStandardError();
+        }
+        QVERIFY(err.contains("Downloading audit..."));
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(10000));
+        err += p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        status = p.exitCode();
+        // Failed before the interrupt came: a cut reply (see above).
+        QVERIFY2(status == 130 || status == 1, err.constData());
+        QVERIFY(outputFiles().isEmpty());
+    }
+    QCOMPARE(status, 130);
+    QVERIFY(err.endsWith("vkl-audit-cli: cancelled\n"));
+    QVERIFY(!err.contains("Done"));
+}
+
+void TestCliDevice::settingsNeverTouched()
+{
+    // A device command in a fresh home leaves that home empty: no settings
+    // file, no folders.
+    QTemporaryDir home;
+    const Run r = cli({"download", "kestrel", "--device", "2", "-o",
+                       target(QStringLiteral("home.aud")), "--simulated"},
+                      home.path());
+    QCOMPARE(r.status, 0);
+    QVERIFY(QDir(home.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                .isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliDevice)
+#include "tst_cli_device.moc"

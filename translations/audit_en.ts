@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>No update available</translation>
+    </message>
+    <message>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>An update is available. Do you want to download and install it?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Export Audit</source>
+        <translation>Export Audit</translation>
+    </message>
+    <message>
+        <source>Create Dallas
+audit key</source>
+        <translation>Create Dallas
+audit key</translation>
+    </message>
+    <message>
+        <source>Read Dallas
+audit key</source>
+        <translation>Read Dallas
+audit key</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmware version:</translation>
+    </message>
+    <message>
+        <source>Firmware date:</source>
+        <translation>Firmware date:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>Time delay:</source>
+        <translation>Time delay:</translation>
+    </message>
+    <message>
+        <source>Open window:</source>
+        <translation>Open window:</translation>
+    </message>
+    <message>
+        <source>Time Lock</source>
+        <translation>Time Lock</translation>
+    </message>
+    <message>
+        <source>Closing periods</source>
+        <translation>Closing periods</translation>
+    </message>
+    <message>
+        <source>Opening periods</source>
+        <translation>Opening periods</translation>
+    </message>
+    <message>
+        <source>Daylight saving time</source>
+        <translation>Daylight saving time</translation>
+    </message>
+    <message>
+        <source>Time Lock 1</source>
+        <translation>Time Lock 1</translation>
+    </message>
+    <message>
+        <source>Time Lock 2</source>
+        <translation>Time Lock 2</translation>
+    </message>
+    <message>
+        <source>Time Lock 3</source>
+        <translation>Time Lock 3</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unknown (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt open (%1)</source>
+        <translation>Bolt open (%1)</translation>
+    </message>
+    <message>
+        <source>Motor timeout (%1)</source>
+        <translation>Motor timeout (%1)</translation>
+    </message>
+    <message>
+        <source>Time and date changed (%1)</source>
+        <translation>Time and date changed (%1)</translation>
+    </message>
+    <message>
+        <source>Valid code (%1)</source>
+        <translation>Valid code (%1)</translation>
+    </message>
+    <message>
+        <source>Code changed (%1)</source>
+        <translation>Code changed (%1)</translation>
+    </message>
+    <message>
+        <source>Motor in open position (bolt not open) (%1)</source>
+        <translation>Motor in open position (bolt not open) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor in open position (low battery - bolt not open) (%1)</source>
+        <translation>Motor in open position (low battery - bolt not open) (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt open (low battery) (%1)</source>
+        <translation>Bolt open (low battery) (%1)</translation>
+    </message>
+    <message>
+        <source>Time delay started (%1)</source>
+        <translation>Time delay started (%1)</translation>
+    </message>
+    <message>
+        <source>Open window started (%1)</source>
+        <translation>Open window started (%1)</translation>
+    </message>
+    <message>
+        <source>Variable time delay started (%1)</source>
+        <translation>Variable time delay started (%1)</translation>
+    </message>
+    <message>
+        <source>Absolute time delay started (%1)</source>
+        <translation>Absolute time delay started (%1)</translation>
+    </message>
+    <message>
+        <source>Valid code with silent alarm (%1)</source>
+        <translation>Valid code with silent alarm (%1)</translation>
+    </message>
+    <message>
+        <source>Remote block (%1)</source>
+        <translation>Remote block (%1)</translation>
+    </message>
+    <message>
+        <source>Low battery detected during opening (%1)</source>
+        <translation>Low battery detected during opening (%1)</translation>
+    </message>
+    <message>
+        <source>User enabled (%1)</source>
+        <translation>User enabled (%1)</translation>
+    </message>
+    <message>
+        <source>User installed (%1)</source>
+        <translation>User installed (%1)</translation>
+    </message>
+    <message>
+        <source>User disabled (%1)</source>
+        <translation>User disabled (%1)</translation>
+    </message>
+    <message>
+        <source>User deleted (%1)</source>
+        <translation>User deleted (%1)</translation>
+    </message>
+    <message>
+        <source>Pre-setup ended (%1)</source>
+        <translation>Pre-setup ended (%1)</translation>
+    </message>
+    <message>
+        <source>Emergency open (%1)</source>
+        <translation>Emergency open (%1)</translation>
+    </message>
+    <message>
+        <source>Motor closing (%1)</source>
+        <translation>Motor closing (%1)</translation>
+    </message>
+    <message>
+        <source>Motor closing (low battery) (%1)</source>
+        <translation>Motor closing (low battery) (%1)</translation>
+    </message>
+    <message>
+        <source>Closing mode changed (%1)</source>
+        <translation>Closing mode changed (%1)</translation>
+    </message>
+    <message>
+        <source>Time delay and open window changed (%1)</source>
+        <translation>Time delay and open window changed (%1)</translation>
+    </message>
+    <message>
+        <source>Block function activated (%1)</source>
+        <translation>Block function activated (%1)</translation>
+    </message>
+    <message>
+        <source>Unblock function activated (%1)</source>
+        <translation>Unblock function activated (%1)</translation>
+    </message>
+    <message>
+        <source>Weekly time lock changed (%1)</source>
+        <translation>Weekly time lock changed (%1)</translation>
+    </message>
+    <message>
+        <source>TRIAX Dallas key installed/changed (%1)</source>
+        <translation>TRIAX Dallas key installed/changed (%1)</translation>
+    </message>
+    <message>
+        <source>Lock installed (%1)</source>
+        <translation>Lock installed (%1)</translation>
+    </message>
+    <message>
+        <source>Lock removed (%1)</source>
+        <translation>Lock removed (%1)</translation>
+    </message>
+    <message>
+        <source>DST mode changed (%1)</source>
+        <translation>DST mode changed (%1)</translation>
+    </message>
+    <message>
+        <source>Menu access (%1)</source>
+        <translation>Menu access (%1)</translation>
+    </message>
+    <message>
+        <source>Access to block/unblock function (%1)</source>
+        <translation>Access to block/unblock function (%1)</translation>
+    </message>
+    <message>
+        <source>PC-Link enabled (%1)</source>
+        <translation>PC-Link enabled (%1)</translation>
+    </message>
+    <message>
+        <source>PC-Link disabled (%1)</source>
+        <translation>PC-Link disabled (%1)</translation>
+    </message>
+    <message>
+        <source>Configuration changed (%1)</source>
+        <translation>Configuration changed (%1)</translation>
+    </message>
+    <message>
+        <source>Configuration changed remotely (%1)</source>
+        <translation>Configuration changed remotely (%1)</translation>
+    </message>
+    <message>
+        <source>Closing periods changed (%1)</source>
+        <translation>Closing periods changed (%1)</translation>
+    </message>
+    <message>
+        <source>Opening periods changed (%1)</source>
+        <translation>Opening periods changed (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic codes activated with software (%1)</source>
+        <translation>Dynamic codes activated with software (%1)</translation>
+    </message>
+    <message>
+        <source>Temporary time lock extension changed (%1)</source>
+        <translation>Temporary time lock extension changed (%1)</translation>
+    </message>
+    <message>
+        <source>Door opened (REED sensor) (%1)</source>
+        <translation>Door opened (REED sensor) (%1)</translation>
+    </message>
+    <message>
+        <source>Door closed (REED sensor) (%1)</source>
+        <translation>Door closed (REED sensor) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor not connected (%1)</source>
+        <translation>Motor not connected (%1)</translation>
+    </message>
+    <message>
+        <source>Motor shorted (%1)</source>
+        <translation>Motor shorted (%1)</translation>
+    </message>
+    <message>
+        <source>Door opened (REED2 sensor) (%1)</source>
+        <translation>Door opened (REED2 sensor) (%1)</translation>
+    </message>
+    <message>
+        <source>Door closed (REED2 sensor) (%1)</source>
+        <translation>Door closed (REED2 sensor) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor blocked (%1)</source>
+        <translation>Motor blocked (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position C (%1)</source>
+        <translation>Photocell position C (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position M (%1)</source>
+        <translation>Photocell position M (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position A (%1)</source>
+        <translation>Photocell position A (%1)</translation>
+    </message>
+    <message>
+        <source>RTC error (%1)</source>
+        <translation>RTC error (%1)</translation>
+    </message>
+    <message>
+        <source>Power re-enabled (%1)</source>
+        <translation>Power re-enabled (%1)</translation>
+    </message>
+    <message>
+        <source>CPU restart (%1)</source>
+        <translation>CPU restart (%1)</translation>
+    </message>
+    <message>
+        <source>Firmware error (%1)</source>
+        <translation>Firmware error (%1)</translation>
+    </message>
+    <message>
+        <source>Wrong try (%1)</source>
+        <translation>Wrong try (%1)</translation>
+    </message>
+    <message>
+        <source>Time penalty (%1)</source>
+        <translation>Time penalty (%1)</translation>
+    </message>
+    <message>
+        <source>Count stopped (%1)</source>
+        <translation>Count stopped (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt closed (low battery) (%1)</source>
+        <translation>Bolt closed (low battery) (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt closed (%1)</source>
+        <translation>Bolt closed (%1)</translation>
+    </message>
+    <message>
+        <source>Lock reset (%1)</source>
+        <translation>Lock reset (%1)</translation>
+    </message>
+    <message>
+        <source>Lock initial reset (%1)</source>
+        <translation>Lock initial reset (%1)</translation>
+    </message>
+    <message>
+        <source>Memories and RTC initialization (%1)</source>
+        <translation>Memories and RTC initialization (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic user %1</source>
+        <translation>Dynamic user %1</translation>
+    </message>
+    <message>
+        <source>Lock installed/removed (%1)</source>
+        <translation>Lock installed/removed (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic codes enabled (%1)</source>
+        <translation>Dynamic codes enabled (%1)</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Dynamic user</source>
+        <translation>Dynamic user</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <translation>User %1</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>Dallas key data error</source>
+        <translation>Dallas key data error</translation>
+    </message>
+    <message>
+        <source>The Dallas audit key is empty</source>
+        <translation>The Dallas audit key is empty</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Download time and date: </source>
+        <translation>Download time and date: </translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Opening time</source>
+        <translation>Opening time</translation>
+    </message>
+    <message>
+        <source>Closing time</source>
+        <translation>Closing time</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Brinvale VKL Audit Files (*.aud)</source>
+        <translation>Brinvale VKL Audit Files (*.aud)</translation>
+    </message>
+    <message>
+        <source>File not valid</source>
+        <translation>File not valid</translation>
+    </message>
+    <message>
+        <source>Unable to save file</source>
+        <translation>Unable to save file</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Export to Pdf</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Varda (2 users) Audit</source>
+        <translation>Varda (2 users) Audit</translation>
+    </message>
+    <message>
+        <source>Varda Audit</source>
+        <translation>Varda Audit</translation>
+    </message>
+    <message>
+        <source>Lumo Audit</source>
+        <translation>Lumo Audit</translation>
+    </message>
+    <message>
+        <source>Kestrel Audit</source>
+        <translation>Kestrel Audit</translation>
+    </message>
+    <message>
+        <source>Time Lock - DST</source>
+        <translation>Time Lock - DST</translation>
+    </message>
+    <message>
+        <source>Kestrel users log</source>
+        <translation>Kestrel users log</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Unable to find any USB interface</source>
+        <translation>Unable to find any USB interface</translation>
+    </message>
+    <message>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</translation>
+    </message>
+    <message>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>An update is available. Do you want to download and install it?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Waiting for Dallas key...</source>
+        <translation>Waiting for Dallas key...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog</name>
+    <message>
+        <source>Number of events to download:</source>
+        <translation>Number of events to download:</translation>
+    </message>
+    <message>
+        <source>(0 = all)</source>
+        <translation>(0 = all)</translation>
+    </message>
+    <message>
+        <source>Select lock</source>
+        <translation>Select lock</translation>
+    </message>
+    <message>
+        <source>Lock 1</source>
+        <translation>Lock 1</translation>
+    </message>
+    <message>
+        <source>Lock 2</source>
+        <translation>Lock 2</translation>
+    </message>
+    <message>
+        <source>Lock 3</source>
+        <translation>Lock 3</translation>
+    </message>
+    <message>
+        <source>Lock 4</source>
+        <translation>Lock 4</translation>
+    </message>
+    <message>
+        <source>Lock 5</source>
+        <translation>Lock 5</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog2</name>
+    <message>
+        <source>Select lock</source>
+        <translation>Select lock</translation>
+    </message>
+    <message>
+        <source>Lock 1</source>
+        <translation>Lock 1</translation>
+    </message>
+    <message>
+        <source>Lock 2</source>
+        <translation>Lock 2</translation>
+    </message>
+    <message>
+        <source>Lock 3</source>
+        <translation>Lock 3</translation>
+    </message>
+    <message>
+        <source>Lock 4</source>
+        <translation>Lock 4</translation>
+    </message>
+    <message>
+        <source>Lock 5</source>
+        <translation>Lock 5</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Sessions</name>
+    <message>
+        <source>Downloading audit...</source>
+        <translation>Downloading audit...</translation>
+    </message>
+    <message>
+        <source>Unable to open USB interface</source>
+        <translation>Unable to open USB interface</translation>
+    </message>
+    <message>
+        <source>No answer from keypad</source>
+        <translation>No answer from keypad</translation>
+    </message>
+    <message>
+        <source>No answer from lock</source>
+        <translation>No answer from lock</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Communication error</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Waiting for Dallas key...</source>
+        <translation>Waiting for Dallas key...</translation>
+    </message>
+    <message>
+        <source>Dallas key not valid</source>
+        <translation>Dallas key not valid</translation>
+    </message>
+    <message>
+        <source>Writing Dallas key...</source>
+        <translation>Writing Dallas key...</translation>
+    </message>
+    <message>
+        <source>Reading Dallas key...</source>
+        <translation>Reading Dallas key...</translation>
+    </message>
+    <message>
+        <source>Downloading time lock...</source>
+        <translation>Downloading time lock...</translation>
+    </message>
+    <message>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Lock&apos;s firmware not compatible with this function</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Date format</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation>dd/mm/yyyy</translation>
+    </message>
+    <message>
+        <source>mm/dd/yyyy</source>
+        <translation>mm/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Hour format</source>
+        <translation>Hour format</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Downloading update...</source>
+        <translation>Downloading update...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Unable to download update</source>
+        <translation>Unable to download update</translation>
+    </message>
+    <message>
+        <source>Unable to install update</source>
+        <translation>Unable to install update</translation>
+    </message>
+    <message>
+        <source>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</source>
+        <translation>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <source>Users log</source>
+        <translation>Users log</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <translation>User %1</translation>
+    </message>
+    <message>
+        <source>No log</source>
+        <translation>No log</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Central administrator</source>
+        <translation>Central administrator</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Insatlled by</source>
+        <translation>Installed by</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Export Audit</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Create Dallas
+audit key</source>
+        <translation>Créer clé
+d&apos;audit Dallas</translation>
+    </message>
+    <message>
+        <source>Read Dallas
+audit key</source>
+        <translation>Lire clé
+d&apos;audit Dallas</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtres</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Version firmware :</translation>
+    </message>
+    <message>
+        <source>Firmware date:</source>
+        <translation>Date firmware :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Serrure</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message>
+        <source>Time delay:</source>
+        <translation>Retard d&apos;ouverture :</translation>
+    </message>
+    <message>
+        <source>Open window:</source>
+        <translation>Fenêtre d&apos;ouverture :</translation>
+    </message>
+    <message>
+        <source>Time Lock</source>
+        <translation>Verrouillage horaire</translation>
+    </message>
+    <message>
+        <source>Closing periods</source>
+        <translation>Périodes de fermeture</translation>
+    </message>
+    <message>
+        <source>Opening periods</source>
+        <translation>Périodes d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Daylight saving time</source>
+        <translation>Heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Time Lock 1</source>
+        <translation>Verrouillage horaire 1</translation>
+    </message>
+    <message>
+        <source>Time Lock 2</source>
+        <translation>Verrouillage horaire 2</translation>
+    </message>
+    <message>
+        <source>Time Lock 3</source>
+        <translation>Verrouillage horaire 3</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt open (%1)</source>
+        <translation>Pêne ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>Motor timeout (%1)</source>
+        <translation>Délai moteur dépassé (%1)</translation>
+    </message>
+    <message>
+        <source>Time and date changed (%1)</source>
+        <translation>Date et heure modifiées (%1)</translation>
+    </message>
+    <message>
+        <source>Valid code (%1)</source>
+        <translation>Code valide (%1)</translation>
+    </message>
+    <message>
+        <source>Code changed (%1)</source>
+        <translation>Code modifié (%1)</translation>
+    </message>
+    <message>
+        <source>Motor in open position (bolt not open) (%1)</source>
+        <translation>Moteur en position ouverte (pêne non ouvert) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor in open position (low battery - bolt not open) (%1)</source>
+        <translation>Moteur en position ouverte (batterie faible - pêne non ouvert) (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt open (low battery) (%1)</source>
+        <translation>Pêne ouvert (batterie faible) (%1)</translation>
+    </message>
+    <message>
+        <source>Time delay started (%1)</source>
+        <translation>Retard d&apos;ouverture démarré (%1)</translation>
+    </message>
+    <message>
+        <source>Open window started (%1)</source>
+        <translation>Fenêtre d&apos;ouverture démarrée (%1)</translation>
+    </message>
+    <message>
+        <source>Variable time delay started (%1)</source>
+        <translation>Retard d&apos;ouverture variable démarré (%1)</translation>
+    </message>
+    <message>
+        <source>Absolute time delay started (%1)</source>
+        <translation>Retard d&apos;ouverture absolu démarré (%1)</translation>
+    </message>
+    <message>
+        <source>Valid code with silent alarm (%1)</source>
+        <translation>Code valide avec alarme silencieuse (%1)</translation>
+    </message>
+    <message>
+        <source>Remote block (%1)</source>
+        <translation>Blocage à distance (%1)</translation>
+    </message>
+    <message>
+        <source>Low battery detected during opening (%1)</source>
+        <translation>Batterie faible détectée pendant l&apos;ouverture (%1)</translation>
+    </message>
+    <message>
+        <source>User enabled (%1)</source>
+        <translation>Utilisateur activé (%1)</translation>
+    </message>
+    <message>
+        <source>User installed (%1)</source>
+        <translation>Utilisateur installé (%1)</translation>
+    </message>
+    <message>
+        <source>User disabled (%1)</source>
+        <translation>Utilisateur désactivé (%1)</translation>
+    </message>
+    <message>
+        <source>User deleted (%1)</source>
+        <translation>Utilisateur supprimé (%1)</translation>
+    </message>
+    <message>
+        <source>Pre-setup ended (%1)</source>
+        <translation>Préconfiguration terminée (%1)</translation>
+    </message>
+    <message>
+        <source>Emergency open (%1)</source>
+        <translation>Ouverture d&apos;urgence (%1)</translation>
+    </message>
+    <message>
+        <source>Motor closing (%1)</source>
+        <translation>Fermeture moteur (%1)</translation>
+    </message>
+    <message>
+        <source>Motor closing (low battery) (%1)</source>
+        <translation>Fermeture moteur (batterie faible) (%1)</translation>
+    </message>
+    <message>
+        <source>Closing mode changed (%1)</source>
+        <translation>Mode de fermeture modifié (%1)</translation>
+    </message>
+    <message>
+        <source>Time delay and open window changed (%1)</source>
+        <translation>Retard et fenêtre d&apos;ouverture modifiés (%1)</translation>
+    </message>
+    <message>
+        <source>Block function activated (%1)</source>
+        <translation>Fonction de blocage activée (%1)</translation>
+    </message>
+    <message>
+        <source>Unblock function activated (%1)</source>
+        <translation>Fonction de déblocage activée (%1)</translation>
+    </message>
+    <message>
+        <source>Weekly time lock changed (%1)</source>
+        <translation>Verrouillage horaire hebdomadaire modifié (%1)</translation>
+    </message>
+    <message>
+        <source>TRIAX Dallas key installed/changed (%1)</source>
+        <translation>Clé Dallas TRIAX installée/modifiée (%1)</translation>
+    </message>
+    <message>
+        <source>Lock installed (%1)</source>
+        <translation>Serrure installée (%1)</translation>
+    </message>
+    <message>
+        <source>Lock removed (%1)</source>
+        <translation>Serrure retirée (%1)</translation>
+    </message>
+    <message>
+        <source>DST mode changed (%1)</source>
+        <translation>Mode heure d&apos;été modifié (%1)</translation>
+    </message>
+    <message>
+        <source>Menu access (%1)</source>
+        <translation>Accès au menu (%1)</translation>
+    </message>
+    <message>
+        <source>Access to block/unblock function (%1)</source>
+        <translation>Accès à la fonction blocage/déblocage (%1)</translation>
+    </message>
+    <message>
+        <source>PC-Link enabled (%1)</source>
+        <translation>PC-Link activé (%1)</translation>
+    </message>
+    <message>
+        <source>PC-Link disabled (%1)</source>
+        <translation>PC-Link désactivé (%1)</translation>
+    </message>
+    <message>
+        <source>Configuration changed (%1)</source>
+        <translation>Configuration modifiée (%1)</translation>
+    </message>
+    <message>
+        <source>Configuration changed remotely (%1)</source>
+        <translation>Configuration modifiée à distance (%1)</translation>
+    </message>
+    <message>
+        <source>Closing periods changed (%1)</source>
+        <translation>Périodes de fermeture modifiées (%1)</translation>
+    </message>
+    <message>
+        <source>Opening periods changed (%1)</source>
+        <translation>Périodes d&apos;ouverture modifiées (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic codes activated with software (%1)</source>
+        <translation>Codes dynamiques activés par logiciel (%1)</translation>
+    </message>
+    <message>
+        <source>Temporary time lock extension changed (%1)</source>
+        <translation>Prolongation temporaire du verrouillage horaire modifiée (%1)</translation>
+    </message>
+    <message>
+        <source>Door opened (REED sensor) (%1)</source>
+        <translation>Porte ouverte (capteur REED) (%1)</translation>
+    </message>
+    <message>
+        <source>Door closed (REED sensor) (%1)</source>
+        <translation>Porte fermée (capteur REED) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor not connected (%1)</source>
+        <translation>Moteur non connecté (%1)</translation>
+    </message>
+    <message>
+        <source>Motor shorted (%1)</source>
+        <translation>Moteur en court-circuit (%1)</translation>
+    </message>
+    <message>
+        <source>Door opened (REED2 sensor) (%1)</source>
+        <translation>Porte ouverte (capteur REED2) (%1)</translation>
+    </message>
+    <message>
+        <source>Door closed (REED2 sensor) (%1)</source>
+        <translation>Porte fermée (capteur REED2) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor blocked (%1)</source>
+        <translation>Moteur bloqué (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position C (%1)</source>
+        <translation>Photocellule position C (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position M (%1)</source>
+        <translation>Photocellule position M (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position A (%1)</source>
+        <translation>Photocellule position A (%1)</translation>
+    </message>
+    <message>
+        <source>RTC error (%1)</source>
+        <translation>Erreur RTC (%1)</translation>
+    </message>
+    <message>
+        <source>Power re-enabled (%1)</source>
+        <translation>Alimentation rétablie (%1)</translation>
+    </message>
+    <message>
+        <source>CPU restart (%1)</source>
+        <translation>Redémarrage CPU (%1)</translation>
+    </message>
+    <message>
+        <source>Firmware error (%1)</source>
+        <translation>Erreur firmware (%1)</translation>
+    </message>
+    <message>
+        <source>Wrong try (%1)</source>
+        <translation>Tentative erronée (%1)</translation>
+    </message>
+    <message>
+        <source>Time penalty (%1)</source>
+        <translation>Pénalité de temps (%1)</translation>
+    </message>
+    <message>
+        <source>Count stopped (%1)</source>
+        <translation>Décompte arrêté (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt closed (low battery) (%1)</source>
+        <translation>Pêne fermé (batterie faible) (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt closed (%1)</source>
+        <translation>Pêne fermé (%1)</translation>
+    </message>
+    <message>
+        <source>Lock reset (%1)</source>
+        <translation>Réinitialisation de la serrure (%1)</translation>
+    </message>
+    <message>
+        <source>Lock initial reset (%1)</source>
+        <translation>Réinitialisation initiale de la serrure (%1)</translation>
+    </message>
+    <message>
+        <source>Memories and RTC initialization (%1)</source>
+        <translation>Initialisation des mémoires et de la RTC (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic user %1</source>
+        <translation>Utilisateur dynamique %1</translation>
+    </message>
+    <message>
+        <source>Lock installed/removed (%1)</source>
+        <translation>Serrure installée/retirée (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic codes enabled (%1)</source>
+        <translation>Codes dynamiques activés (%1)</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Dynamic user</source>
+        <translation>Utilisateur dynamique</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Gestionnaire</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <translation>Utilisateur %1</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>Erreur CRC</translation>
+    </message>
+    <message>
+        <source>Dallas key data error</source>
+        <translation>Erreur de données de la clé Dallas</translation>
+    </message>
+    <message>
+        <source>The Dallas audit key is empty</source>
+        <translation>La clé d&apos;audit Dallas est vide</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Download time and date: </source>
+        <translation>Date et heure du téléchargement : </translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Opening time</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Closing time</source>
+        <translation>Fermeture</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>Brinvale VKL Audit Files (*.aud)</source>
+        <translation>Fichiers Brinvale VKL Audit (*.aud)</translation>
+    </message>
+    <message>
+        <source>File not valid</source>
+        <translation>Fichier non valide</translation>
+    </message>
+    <message>
+        <source>Unable to save file</source>
+        <translation>Impossible d&apos;enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporter en Excel</translation>
+    </message>
+    <message>
+        <source>Varda (2 users) Audit</source>
+        <translation>Audit Varda (2 utilisateurs)</translation>
+    </message>
+    <message>
+        <source>Varda Audit</source>
+        <translation>Audit Varda</translation>
+    </message>
+    <message>
+        <source>Lumo Audit</source>
+        <translation>Audit Lumo</translation>
+    </message>
+    <message>
+        <source>Kestrel Audit</source>
+        <translation>Audit Kestrel</translation>
+    </message>
+    <message>
+        <source>Time Lock - DST</source>
+        <translation>Verrouillage horaire - heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Kestrel users log</source>
+        <translation>Journal des utilisateurs Kestrel</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Unable to find any USB interface</source>
+        <translation>Aucune interface USB trouvée</translation>
+    </message>
+    <message>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog</name>
+    <message>
+        <source>Number of events to download:</source>
+        <translation>Nombre d&apos;événements à télécharger :</translation>
+    </message>
+    <message>
+        <source>(0 = all)</source>
+        <translation>(0 = tous)</translation>
+    </message>
+    <message>
+        <source>Select lock</source>
+        <translation>Sélectionner la serrure</translation>
+    </message>
+    <message>
+        <source>Lock 1</source>
+        <translation>Serrure 1</translation>
+    </message>
+    <message>
+        <source>Lock 2</source>
+        <translation>Serrure 2</translation>
+    </message>
+    <message>
+        <source>Lock 3</source>
+        <translation>Serrure 3</translation>
+    </message>
+    <message>
+        <source>Lock 4</source>
+        <translation>Serrure 4</translation>
+    </message>
+    <message>
+        <source>Lock 5</source>
+        <translation>Serrure 5</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog2</name>
+    <message>
+        <source>Select lock</source>
+        <translation>Sélectionner la serrure</translation>
+    </message>
+    <message>
+        <source>Lock 1</source>
+        <translation>Serrure 1</translation>
+    </message>
+    <message>
+        <source>Lock 2</source>
+        <translation>Serrure 2</translation>
+    </message>
+    <message>
+        <source>Lock 3</source>
+        <translation>Serrure 3</translation>
+    </message>
+    <message>
+        <source>Lock 4</source>
+        <translation>Serrure 4</translation>
+    </message>
+    <message>
+        <source>Lock 5</source>
+        <translation>Serrure 5</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Sessions</name>
+    <message>
+        <source>Downloading audit...</source>
+        <translation>Téléchargement de l&apos;audit...</translation>
+    </message>
+    <message>
+        <source>Unable to open USB interface</source>
+        <translation>Impossible d&apos;ouvrir l&apos;interface USB</translation>
+    </message>
+    <message>
+        <source>No answer from keypad</source>
+        <translation>Pas de réponse du clavier</translation>
+    </message>
+    <message>
+        <source>No answer from lock</source>
+        <translation>Pas de réponse de la serrure</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Waiting for Dallas key...</source>
+        <translation>En attente de la clé Dallas...</translation>
+    </message>
+    <message>
+        <source>Dallas key not valid</source>
+        <translation>Clé Dallas non valide</translation>
+    </message>
+    <message>
+        <source>Writing Dallas key...</source>
+        <translation>Écriture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <source>Reading Dallas key...</source>
+        <translation>Lecture de la clé Dallas...</translation>
+    </message>
+    <message>
+        <source>Downloading time lock...</source>
+        <translation>Téléchargement du verrouillage horaire...</translation>
+    </message>
+    <message>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Firmware de la serrure non compatible avec cette fonction</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Date format</source>
+        <translation>Format de la date</translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation>jj/mm/aaaa</translation>
+    </message>
+    <message>
+        <source>mm/dd/yyyy</source>
+        <translation>mm/jj/aaaa</translation>
+    </message>
+    <message>
+        <source>Hour format</source>
+        <translation>Format de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 heures</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 heures</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading update...</source>
+        <translation>Téléchargement de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Unable to download update</source>
+        <translation>Impossible de télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source>Unable to install update</source>
+        <translation>Impossible d&apos;installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</source>
+        <translation>La mise à jour a été enregistrée sous « %1 ». Elle ne s&apos;installe que sous Windows ; elle n&apos;a donc pas été lancée.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <source>Users log</source>
+        <translation>Journal des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <translation>Utilisateur %1</translation>
+    </message>
+    <message>
+        <source>No log</source>
+        <translation>Aucune entrée</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Gestionnaire</translation>
+    </message>
+    <message>
+        <source>Central administrator</source>
+        <translation>Administrateur central</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>Manager 2</source>
+        <translation>Gestionnaire 2</translation>
+    </message>
+    <message>
+        <source>Master 2</source>
+        <translation>Maître 2</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Insatlled by</source>
+        <translation>Installé par</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+</TS>

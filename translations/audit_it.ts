@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Informazioni su Qt</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Nessun aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Salva...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <source>Export Audit</source>
+        <translation>Esporta audit</translation>
+    </message>
+    <message>
+        <source>Create Dallas
+audit key</source>
+        <translation>Crea chiave
+Dallas audit</translation>
+    </message>
+    <message>
+        <source>Read Dallas
+audit key</source>
+        <translation>Leggi chiave
+Dallas audit</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtri</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Versione firmware:</translation>
+    </message>
+    <message>
+        <source>Firmware date:</source>
+        <translation>Data firmware:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Serratura</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message>
+        <source>Time delay:</source>
+        <translation>Ritardo di apertura:</translation>
+    </message>
+    <message>
+        <source>Open window:</source>
+        <translation>Finestra di apertura:</translation>
+    </message>
+    <message>
+        <source>Time Lock</source>
+        <translation>Blocco orario</translation>
+    </message>
+    <message>
+        <source>Closing periods</source>
+        <translation>Periodi di chiusura</translation>
+    </message>
+    <message>
+        <source>Opening periods</source>
+        <translation>Periodi di apertura</translation>
+    </message>
+    <message>
+        <source>Daylight saving time</source>
+        <translation>Ora legale</translation>
+    </message>
+    <message>
+        <source>Time Lock 1</source>
+        <translation>Blocco orario 1</translation>
+    </message>
+    <message>
+        <source>Time Lock 2</source>
+        <translation>Blocco orario 2</translation>
+    </message>
+    <message>
+        <source>Time Lock 3</source>
+        <translation>Blocco orario 3</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Sconosciuto (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt open (%1)</source>
+        <translation>Chiavistello aperto (%1)</translation>
+    </message>
+    <message>
+        <source>Motor timeout (%1)</source>
+        <translation>Timeout motore (%1)</translation>
+    </message>
+    <message>
+        <source>Time and date changed (%1)</source>
+        <translation>Data e ora modificate (%1)</translation>
+    </message>
+    <message>
+        <source>Valid code (%1)</source>
+        <translation>Codice valido (%1)</translation>
+    </message>
+    <message>
+        <source>Code changed (%1)</source>
+        <translation>Codice modificato (%1)</translation>
+    </message>
+    <message>
+        <source>Motor in open position (bolt not open) (%1)</source>
+        <translation>Motore in posizione di apertura (chiavistello non aperto) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor in open position (low battery - bolt not open) (%1)</source>
+        <translation>Motore in posizione di apertura (batteria scarica - chiavistello non aperto) (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt open (low battery) (%1)</source>
+        <translation>Chiavistello aperto (batteria scarica) (%1)</translation>
+    </message>
+    <message>
+        <source>Time delay started (%1)</source>
+        <translation>Ritardo di apertura avviato (%1)</translation>
+    </message>
+    <message>
+        <source>Open window started (%1)</source>
+        <translation>Finestra di apertura avviata (%1)</translation>
+    </message>
+    <message>
+        <source>Variable time delay started (%1)</source>
+        <translation>Ritardo di apertura variabile avviato (%1)</translation>
+    </message>
+    <message>
+        <source>Absolute time delay started (%1)</source>
+        <translation>Ritardo di apertura assoluto avviato (%1)</translation>
+    </message>
+    <message>
+        <source>Valid code with silent alarm (%1)</source>
+        <translation>Codice valido con allarme silenzioso (%1)</translation>
+    </message>
+    <message>
+        <source>Remote block (%1)</source>
+        <translation>Blocco da remoto (%1)</translation>
+    </message>
+    <message>
+        <source>Low battery detected during opening (%1)</source>
+        <translation>Batteria scarica rilevata durante l&apos;apertura (%1)</translation>
+    </message>
+    <message>
+        <source>User enabled (%1)</source>
+        <translation>Utente abilitato (%1)</translation>
+    </message>
+    <message>
+        <source>User installed (%1)</source>
+        <translation>Utente installato (%1)</translation>
+    </message>
+    <message>
+        <source>User disabled (%1)</source>
+        <translation>Utente disabilitato (%1)</translation>
+    </message>
+    <message>
+        <source>User deleted (%1)</source>
+        <translation>Utente cancellato (%1)</translation>
+    </message>
+    <message>
+        <source>Pre-setup ended (%1)</source>
+        <translation>Pre-configurazione terminata (%1)</translation>
+    </message>
+    <message>
+        <source>Emergency open (%1)</source>
+        <translation>Apertura di emergenza (%1)</translation>
+    </message>
+    <message>
+        <source>Motor closing (%1)</source>
+        <translation>Motore in chiusura (%1)</translation>
+    </message>
+    <message>
+        <source>Motor closing (low battery) (%1)</source>
+        <translation>Motore in chiusura (batteria scarica) (%1)</translation>
+    </message>
+    <message>
+        <source>Closing mode changed (%1)</source>
+        <translation>Modalità di chiusura modificata (%1)</translation>
+    </message>
+    <message>
+        <source>Time delay and open window changed (%1)</source>
+        <translation>Ritardo di apertura e finestra di apertura modificati (%1)</translation>
+    </message>
+    <message>
+        <source>Block function activated (%1)</source>
+        <translation>Funzione di blocco attivata (%1)</translation>
+    </message>
+    <message>
+        <source>Unblock function activated (%1)</source>
+        <translation>Funzione di sblocco attivata (%1)</translation>
+    </message>
+    <message>
+        <source>Weekly time lock changed (%1)</source>
+        <translation>Blocco orario settimanale modificato (%1)</translation>
+    </message>
+    <message>
+        <source>TRIAX Dallas key installed/changed (%1)</source>
+        <translation>Chiave Dallas TRIAX installata/modificata (%1)</translation>
+    </message>
+    <message>
+        <source>Lock installed (%1)</source>
+        <translation>Serratura installata (%1)</translation>
+    </message>
+    <message>
+        <source>Lock removed (%1)</source>
+        <translation>Serratura rimossa (%1)</translation>
+    </message>
+    <message>
+        <source>DST mode changed (%1)</source>
+        <translation>Modalità ora legale modificata (%1)</translation>
+    </message>
+    <message>
+        <source>Menu access (%1)</source>
+        <translation>Accesso al menu (%1)</translation>
+    </message>
+    <message>
+        <source>Access to block/unblock function (%1)</source>
+        <translation>Accesso alla funzione di blocco/sblocco (%1)</translation>
+    </message>
+    <message>
+        <source>PC-Link enabled (%1)</source>
+        <translation>PC-Link abilitato (%1)</translation>
+    </message>
+    <message>
+        <source>PC-Link disabled (%1)</source>
+        <translation>PC-Link disabilitato (%1)</translation>
+    </message>
+    <message>
+        <source>Configuration changed (%1)</source>
+        <translation>Configurazione modificata (%1)</translation>
+    </message>
+    <message>
+        <source>Configuration changed remotely (%1)</source>
+        <translation>Configurazione modificata da remoto (%1)</translation>
+    </message>
+    <message>
+        <source>Closing periods changed (%1)</source>
+        <translation>Periodi di chiusura modificati (%1)</translation>
+    </message>
+    <message>
+        <source>Opening periods changed (%1)</source>
+        <translation>Periodi di apertura modificati (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic codes activated with software (%1)</source>
+        <translation>Codici dinamici attivati da software (%1)</translation>
+    </message>
+    <message>
+        <source>Temporary time lock extension changed (%1)</source>
+        <translation>Estensione temporanea del blocco orario modificata (%1)</translation>
+    </message>
+    <message>
+        <source>Door opened (REED sensor) (%1)</source>
+        <translation>Porta aperta (sensore REED) (%1)</translation>
+    </message>
+    <message>
+        <source>Door closed (REED sensor) (%1)</source>
+        <translation>Porta chiusa (sensore REED) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor not connected (%1)</source>
+        <translation>Motore non collegato (%1)</translation>
+    </message>
+    <message>
+        <source>Motor shorted (%1)</source>
+        <translation>Motore in cortocircuito (%1)</translation>
+    </message>
+    <message>
+        <source>Door opened (REED2 sensor) (%1)</source>
+        <translation>Porta aperta (sensore REED2) (%1)</translation>
+    </message>
+    <message>
+        <source>Door closed (REED2 sensor) (%1)</source>
+        <translation>Porta chiusa (sensore REED2) (%1)</translation>
+    </message>
+    <message>
+        <source>Motor blocked (%1)</source>
+        <translation>Motore bloccato (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position C (%1)</source>
+        <translation>Fotocellula: posizione C (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position M (%1)</source>
+        <translation>Fotocellula: posizione M (%1)</translation>
+    </message>
+    <message>
+        <source>Photocell position A (%1)</source>
+        <translation>Fotocellula: posizione A (%1)</translation>
+    </message>
+    <message>
+        <source>RTC error (%1)</source>
+        <translation>Errore RTC (%1)</translation>
+    </message>
+    <message>
+        <source>Power re-enabled (%1)</source>
+        <translation>Alimentazione ripristinata (%1)</translation>
+    </message>
+    <message>
+        <source>CPU restart (%1)</source>
+        <translation>Riavvio CPU (%1)</translation>
+    </message>
+    <message>
+        <source>Firmware error (%1)</source>
+        <translation>Errore firmware (%1)</translation>
+    </message>
+    <message>
+        <source>Wrong try (%1)</source>
+        <translation>Tentativo errato (%1)</translation>
+    </message>
+    <message>
+        <source>Time penalty (%1)</source>
+        <translation>Tempo di penalità (%1)</translation>
+    </message>
+    <message>
+        <source>Count stopped (%1)</source>
+        <translation>Conteggio interrotto (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt closed (low battery) (%1)</source>
+        <translation>Chiavistello chiuso (batteria scarica) (%1)</translation>
+    </message>
+    <message>
+        <source>Bolt closed (%1)</source>
+        <translation>Chiavistello chiuso (%1)</translation>
+    </message>
+    <message>
+        <source>Lock reset (%1)</source>
+        <translation>Reset serratura (%1)</translation>
+    </message>
+    <message>
+        <source>Lock initial reset (%1)</source>
+        <translation>Reset iniziale serratura (%1)</translation>
+    </message>
+    <message>
+        <source>Memories and RTC initialization (%1)</source>
+        <translation>Inizializzazione memorie e RTC (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic user %1</source>
+        <translation>Utente dinamico %1</translation>
+    </message>
+    <message>
+        <source>Lock installed/removed (%1)</source>
+        <translation>Serratura installata/rimossa (%1)</translation>
+    </message>
+    <message>
+        <source>Dynamic codes enabled (%1)</source>
+        <translation>Codici dinamici abilitati (%1)</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Dynamic user</source>
+        <translation>Utente dinamico</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opzione %1</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <translation>Utente %1</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>Errore CRC</translation>
+    </message>
+    <message>
+        <source>Dallas key data error</source>
+        <translation>Errore dati chiave Dallas</translation>
+    </message>
+    <message>
+        <source>The Dallas audit key is empty</source>
+        <translation>La chiave Dallas di audit è vuota</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Download time and date: </source>
+        <translation>Data e ora di scaricamento: </translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabilitato</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Cancellato</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Opening time</source>
+        <translation>Ora apertura</translation>
+    </message>
+    <message>
+        <source>Closing time</source>
+        <translation>Ora chiusura</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data inizio</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Data fine</translation>
+    </message>
+    <message>
+        <source>Brinvale VKL Audit Files (*.aud)</source>
+        <translation>File Brinvale VKL Audit (*.aud)</translation>
+    </message>
+    <message>
+        <source>File not valid</source>
+        <translation>File non valido</translation>
+    </message>
+    <message>
+        <source>Unable to save file</source>
+        <translation>Impossibile salvare il file</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <source>Varda (2 users) Audit</source>
+        <translation>Audit Varda (2 utenti)</translation>
+    </message>
+    <message>
+        <source>Varda Audit</source>
+        <translation>Audit Varda</translation>
+    </message>
+    <message>
+        <source>Lumo Audit</source>
+        <translation>Audit Lumo</translation>
+    </message>
+    <message>
+        <source>Kestrel Audit</source>
+        <translation>Audit Kestrel</translation>
+    </message>
+    <message>
+        <source>Time Lock - DST</source>
+        <translation>Blocco orario - Ora legale</translation>
+    </message>
+    <message>
+        <source>Kestrel users log</source>
+        <translation>Registro utenti Kestrel</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Unable to find any USB interface</source>
+        <translation>Nessuna interfaccia USB trovata</translation>
+    </message>
+    <message>
+        <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
+        <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Continuare?</translation>
+    </message>
+    <message>
+        <source>An update is available. Do you want to download and install it?</source>
+        <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog</name>
+    <message>
+        <source>Number of events to download:</source>
+        <translation>Numero di eventi da scaricare:</translation>
+    </message>
+    <message>
+        <source>(0 = all)</source>
+        <translation>(0 = tutti)</translation>
+    </message>
+    <message>
+        <source>Select lock</source>
+        <translation>Seleziona serratura</translation>
+    </message>
+    <message>
+        <source>Lock 1</source>
+        <translation>Serratura 1</translation>
+    </message>
+    <message>
+        <source>Lock 2</source>
+        <translation>Serratura 2</translation>
+    </message>
+    <message>
+        <source>Lock 3</source>
+        <translation>Serratura 3</translation>
+    </message>
+    <message>
+        <source>Lock 4</source>
+        <translation>Serratura 4</translation>
+    </message>
+    <message>
+        <source>Lock 5</source>
+        <translation>Serratura 5</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLockDialog2</name>
+    <message>
+        <source>Select lock</source>
+        <translation>Seleziona serratura</translation>
+    </message>
+    <message>
+        <source>Lock 1</source>
+        <translation>Serratura 1</translation>
+    </message>
+    <message>
+        <source>Lock 2</source>
+        <translation>Serratura 2</translation>
+    </message>
+    <message>
+        <source>Lock 3</source>
+        <translation>Serratura 3</translation>
+    </message>
+    <message>
+        <source>Lock 4</source>
+        <translation>Serratura 4</translation>
+    </message>
+    <message>
+        <source>Lock 5</source>
+        <translation>Serratura 5</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Sessions</name>
+    <message>
+        <source>Downloading audit...</source>
+        <translation>Scaricamento audit...</translation>
+    </message>
+    <message>
+        <source>Unable to open USB interface</source>
+        <translation>Impossibile aprire l&apos;interfaccia USB</translation>
+    </message>
+    <message>
+        <source>No answer from keypad</source>
+        <translation>Nessuna risposta dalla tastiera</translation>
+    </message>
+    <message>
+        <source>No answer from lock</source>
+        <translation>Nessuna risposta dalla serratura</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Operazione completata</translation>
+    </message>
+    <message>
+        <source>Waiting for Dallas key...</source>
+        <translation>In attesa della chiave Dallas...</translation>
+    </message>
+    <message>
+        <source>Dallas key not valid</source>
+        <translation>Chiave Dallas non valida</translation>
+    </message>
+    <message>
+        <source>Writing Dallas key...</source>
+        <translation>Scrittura chiave Dallas...</translation>
+    </message>
+    <message>
+        <source>Reading Dallas key...</source>
+        <translation>Lettura chiave Dallas...</translation>
+    </message>
+    <message>
+        <source>Downloading time lock...</source>
+        <translation>Scaricamento blocco orario...</translation>
+    </message>
+    <message>
+        <source>Lock&apos;s firmware not compatible with this function</source>
+        <translation>Firmware della serratura non compatibile con questa funzione</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Date format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation>gg/mm/aaaa</translation>
+    </message>
+    <message>
+        <source>mm/dd/yyyy</source>
+        <translation>mm/gg/aaaa</translation>
+    </message>
+    <message>
+        <source>Hour format</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ore</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 ore</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Downloading update...</source>
+        <translation>Scaricamento aggiornamento...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Unable to download update</source>
+        <translation>Impossibile scaricare l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Unable to install update</source>
+        <translation>Impossibile installare l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</source>
+        <translation>L&apos;aggiornamento è stato salvato come &quot;%1&quot;. Si installa solo su Windows, quindi non è stato avviato.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersLogDialog</name>
+    <message>
+        <source>Users log</source>
+        <translation>Registro utenti</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>User %1</source>
+        <translation>Utente %1</translation>
+    </message>
+    <message>
+        <source>No log</source>
+        <translation>Nessuna registrazione</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Central administrator</source>
+        <translation>Amministratore centrale</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>Manager 2</source>
+        <translation>Manager 2</translation>
+    </message>
+    <message>
+        <source>Master 2</source>
+        <translation>Master 2</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Insatlled by</source>
+        <translation>Installato da</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+</TS>
