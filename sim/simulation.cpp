@@ -201,6 +201,10 @@ Reply Simulation::respondLocked(int interfaceIndex, const QByteArray &request, L
         case Fault::ExtendReply:
             reply.bytes.append(QByteArray(qMax(0, f->amount), char(0xEE)));
             break;
+        case Fault::SetReplyByte:
+            if (f->amount >= 0 && f->amount < reply.bytes.size())
+                reply.bytes[f->amount] = char(f->value);
+            break;
         case Fault::LateReply:
             reply.reactionUs += qMax(0, f->amount) * 1000;
             break;

@@ -110,6 +110,7 @@ struct Fault
                        // this exchange's read and every later operation fail,
                        // and it is no longer listed
         RemoveKey,     // the key is taken off the reader before this exchange
+        SetReplyByte,  // reply byte `amount` becomes `value` (the CRC is kept)
     };
     enum class Line { Any, Bus, Interface };
 

@@ -96,7 +96,10 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
     if (n < BusReply::MemoryData + KeypadTextSize + 1 ||
         reply[BusReply::Code] != BusCommand::ReadMemory)
         return bus.fail(SessionText::communicationError());
-    unwrapExchange(link, reply, n, challenge, seed, false);
+    // A reply the module did not turn back holds only ciphertext: taking it
+    // as the keypad's text would show garbage as a good download.
+    if (unwrapExchange(link, reply, n, challenge, seed, false) != n)
+        return bus.fail(SessionText::communicationError());
     std::memcpy(request.identityImage + KeypadTextOffset, reply + BusReply::MemoryData,
                 KeypadTextSize);
 
