@@ -5,6 +5,8 @@
 #include "documents/auditdocument.h"
 #include "documents/csvtext.h"
 #include "mainwindow/mainwindow.h"
+#include "widgets/filedialogs.h"
+#include "xlsxreader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +38,7 @@ private slots:
     void eventsAsTheWindowShowsThem_data();
     void eventsAsTheWindowShowsThem();
     void eventsJson();
+    void exportsAsTheWindowDoes();
     void language_data();
     void language();
     void identity();
@@ -214,6 +217,46 @@ void TestCli::language()
                   QStringLiteral("xx")})
                  .status,
              2);
+}
+
+// The exports of the command line are the window's documents: the same
+// cells in the workbook, the same text on the report's pages.
+void TestCli::exportsAsTheWindowDoes()
+{
+    const QString cliXlsx = m_home.path() + QStringLiteral("/cli.xlsx");
+    const QString cliPdf = m_home.path() + QStringLiteral("/cli.pdf");
+    const Run run = cli({QStringLiteral("export"), m_download, QStringLiteral("--xlsx"), cliXlsx,
+                         QStringLiteral("--pdf"), cliPdf});
+    QCOMPARE(run.status, 0);
+
+    MainWindow window;
+    QVERIFY(window.openAuditFile(m_download));
+    const QString windowXlsx = m_home.path() + QStringLiteral("/window.xlsx");
+    const QString windowPdf = m_home.path() + QStringLiteral("/window.pdf");
+    FileDialogs::setNextFileName(windowXlsx);
+    window.onExportXlsx();
+    FileDialogs::setNextFileName(windowPdf);
+    window.onExportPdf();
+
+    const QJsonObject cliBook = readWorkbook(cliXlsx, m_home.path());
+    QVERIFY(!cliBook.isEmpty());
+    QCOMPARE(cliBook, readWorkbook(windowXlsx, m_home.path()));
+    QCOMPARE(cliBook.value(QStringLiteral("maxRow")).toInt(), 2 + 30);
+
+    // The footer names the file, so compare the pages with the names taken out.
+    auto pages = [](const QString &pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput())
+            .remove(pdf)
+            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    };
+    const QStringList cliPages = pages(cliPdf);
+    QVERIFY(cliPages.join(QLatin1Char(' ')).contains(QStringLiteral("Page 1 of")));
+    QCOMPARE(cliPages, pages(windowPdf));
+
+    QCOMPARE(cli({QStringLiteral("export"), m_download}).status, 2); // no output named
 }
 
 void TestCli::eventsJson()

@@ -108,6 +108,7 @@ private slots:
     void setFilter();
     void resetUnchecksAndShowsEverything();
     void monthFirstDates();
+    void sameLanguageAgainClearsTheFilter();
     void refilledAfterLanguageChange();
     void widgetsFollowColumns();
     void checkListStates();
@@ -238,6 +239,23 @@ void TestFilters::monthFirstDates()
 // A language change redraws the table from the held events: the lists are
 // refilled with the new texts, nothing is checked or hidden, and the
 // rebuilt row still filters.
+void TestFilters::sameLanguageAgainClearsTheFilter()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    check(lists(window)[1], {"User 07"});
+    window.onSetFilter();
+    QVERIFY(visibleRows(window) != allRows(window));
+
+    window.onLangEn(); // the current language: no reload, but a full redraw
+
+    QCOMPARE(visibleRows(window), allRows(window));
+    for (QCheckList *list : lists(window))
+        QVERIFY(list->checkedTexts().isEmpty());
+    QCOMPARE(window.form()->tableWidget->rowCount(), 6);
+}
+
 void TestFilters::refilledAfterLanguageChange()
 {
     TestHome home;

@@ -59,6 +59,19 @@ QVector<OptionSpec> portAndSimulated()
 const QVector<Command> &commands()
 {
     static const QVector<Command> table = {
+        {QStringLiteral("export"),
+         QStringLiteral("FILE.aud [--xlsx OUT] [--pdf OUT] [--date-format dmy|mdy] "
+                        "[--hour-format 24|12]"),
+         QStringLiteral(
+             "Writes the events of the file as the window's Export menu does: --xlsx the\n"
+             "spreadsheet, --pdf the paginated report (at least one of them). All events\n"
+             "are exported; the texts follow --language and the format options."),
+         1,
+         {{QStringLiteral("--xlsx"), QString(), {}},
+          {QStringLiteral("--pdf"), QString(), {}},
+          dateFormatOption(),
+          hourFormatOption()},
+         &runExport},
         {QStringLiteral("events"),
          QStringLiteral(
              "FILE.aud [--format csv|json] [--date-format dmy|mdy] [--hour-format 24|12]"),
@@ -238,8 +251,9 @@ QString usage()
         "Reads Brinvale VKL Audit files (*.aud) and prepares Dallas audit key images,\n"
         "with the same decoding as the window, and runs the window's device commands\n"
         "through a USB interface: audit downloads, time lock, users log, Dallas keys.\n"
-        "Texts are English (see --language); dates are day first with a 24-hour clock unless an option\n"
-        "says otherwise. The settings file is never read or written.\n"
+        "Texts are English unless --language says otherwise; dates are day first with\n"
+        "a 24-hour clock unless an option says otherwise. The settings file is never\n"
+        "read or written.\n"
         "\n"
         "Commands:\n");
     for (const Command &c : commands()) {
