@@ -178,13 +178,5 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
     // 8. End of the keypad session.
     if (!step(stepValue * 100))
         return false;
-    length = FrameCodec::buildEndSessionRequest(frame, sizeof frame, seed);
-    n = bus.exchangeTwice(frame, length, reply);
-    if (n <= 0)
-        return bus.fail(SessionText::noAnswerFromKeypad());
-    if (reply[BusReply::Code] != BusReply::EndSessionOk)
-        return bus.fail(SessionText::communicationError());
-    link.close();
-    reporter.errorInformation(SessionText::done(), false);
-    return true;
+    return bus.endKeypadSession(seed);
 }

@@ -1,6 +1,7 @@
 #include "busexchange.h"
 
 #include "link/usblink.h"
+#include "protocol/framecodec.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -42,6 +43,21 @@ bool BusExchange::fail(const QString &message)
     m_link.close();
     m_reporter.errorCritical(message);
     return false;
+}
+
+bool BusExchange::endKeypadSession(quint8 seed)
+{
+    quint8 frame[BufferSize];
+    quint8 reply[BufferSize];
+    const int length = FrameCodec::buildEndSessionRequest(frame, sizeof frame, seed);
+    const int n = exchangeTwice(frame, length, reply);
+    if (n <= 0)
+        return fail(SessionText::noAnswerFromKeypad());
+    if (reply[BusReply::Code] != BusReply::EndSessionOk)
+        return fail(SessionText::communicationError());
+    m_link.close();
+    m_reporter.errorInformation(SessionText::done(), false);
+    return true;
 }
 
 namespace SessionText {

@@ -32,6 +32,10 @@ public:
     // Closes the link and reports the error; returns false for the caller.
     bool fail(const QString &message);
 
+    // The last step of every keypad session: the end-of-session frame, then
+    // "Done" on success. Returns whether the session ended well.
+    bool endKeypadSession(quint8 seed);
+
     UsbLink &link() { return m_link; }
     SessionReporter &reporter() { return m_reporter; }
 
