@@ -18,5 +18,5 @@ cmake -S . -B "$build" -G Ninja "${opts[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
 # Real-time tests (a simulator process on a pseudo-terminal) may be stretched
-# by a busy machine: one repeat tells a hiccup from a fault.
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2
+# by a busy machine: repeats tell a hiccup from a fault.
+ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3

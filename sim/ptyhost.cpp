@@ -152,10 +152,14 @@ void PtyHost::answer(const QByteArray &request, LineMode mode, int baud, qint64 
     const qint64 start =
         firstByteUs + WireClock::wireTimeUs(request.size(), baud) + reply.reactionUs;
     const int n = reply.bytes.size();
+    // Bytes go out up to LeadUs before the wire would deliver them: a host
+    // woken late by a busy machine must not open a gap in the middle of a
+    // reply, which the link would take for its end.
+    constexpr qint64 LeadUs = 60000;
     int sent = 0;
     while (sent < n) {
-        m_clock.waitUntil(start + WireClock::wireTimeUs(sent + 1, baud));
-        const qint64 now = m_clock.nowUs();
+        m_clock.waitUntil(start + WireClock::wireTimeUs(sent + 1, baud) - LeadUs);
+        const qint64 now = m_clock.nowUs() + LeadUs;
         int due = sent + 1;
         while (due < n && start + WireClock::wireTimeUs(due + 1, baud) <= now)
             ++due;
