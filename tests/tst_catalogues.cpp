@@ -74,7 +74,10 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
-QString sourceDir() { return QStringLiteral(VKL_SOURCE_DIR); }
+QString sourceDir()
+{
+    return QStringLiteral(VKL_SOURCE_DIR);
+}
 
 const QStringList kLanguages = {QStringLiteral("it"), QStringLiteral("es"), QStringLiteral("fr"),
                                 QStringLiteral("nl"), QStringLiteral("de"), QStringLiteral("en")};
@@ -156,10 +159,10 @@ void TestCatalogues::matchesTheCode()
     QStringList stale = (have - wanted).values();
     missing.sort();
     stale.sort();
-    QVERIFY2(missing.isEmpty(),
-             qPrintable(QStringLiteral("not in the catalogue: ") + missing.join(QStringLiteral(" | "))));
-    QVERIFY2(stale.isEmpty(),
-             qPrintable(QStringLiteral("no longer in the code: ") + stale.join(QStringLiteral(" | "))));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the catalogue: ") +
+                                           missing.join(QStringLiteral(" | "))));
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no longer in the code: ") +
+                                         stale.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

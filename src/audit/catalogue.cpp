@@ -161,8 +161,9 @@ QString userName(int userValue, int eventCode)
             return QString();
         if (e == 64)
             return translated(QT_TRANSLATE_NOOP("MainWindow", "Option %1")).arg(u);
-        return u == 0 ? translated(QT_TRANSLATE_NOOP("MainWindow", "Master"))
-                      : translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QStringLiteral(" 01");
+        return u == 0
+                   ? translated(QT_TRANSLATE_NOOP("MainWindow", "Master"))
+                   : translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QStringLiteral(" 01");
     }
     if (isSilentEvent(e))
         return QString();

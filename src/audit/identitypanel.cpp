@@ -29,7 +29,8 @@ QString userSlotName(int slot)
     if (slot == 0)
         return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Master"));
     if (slot == 1)
-        return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) + QStringLiteral(" 01");
+        return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Manager")) +
+               QStringLiteral(" 01");
     return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "User")) + QLatin1Char(' ') +
            QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
 }

@@ -15,7 +15,8 @@ QString translated(const char *text)
 
 QString userNumber(int n)
 {
-    return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "User %1")).arg(n, 2, 10, QLatin1Char('0'));
+    return translated(QT_TRANSLATE_NOOP("UsersLogDialog", "User %1"))
+        .arg(n, 2, 10, QLatin1Char('0'));
 }
 
 QString installerText(const quint8 *record)

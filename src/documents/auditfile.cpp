@@ -15,7 +15,8 @@ namespace AuditFile {
 
 QString fileFilter()
 {
-    return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Brinvale VKL Audit Files (*.aud)"));
+    return Catalogue::translated(
+        QT_TRANSLATE_NOOP("MainWindow", "Brinvale VKL Audit Files (*.aud)"));
 }
 
 QString fileNotValidText()

@@ -25,7 +25,10 @@ QString &catalogueFolder()
 }
 } // namespace
 
-void MainWindow::setCatalogueFolder(const QString &folder) { catalogueFolder() = folder; }
+void MainWindow::setCatalogueFolder(const QString &folder)
+{
+    catalogueFolder() = folder;
+}
 
 void MainWindow::setLanguage(const QString &code)
 {
@@ -35,8 +38,8 @@ void MainWindow::setLanguage(const QString &code)
     QLocale::setDefault(QLocale(code));
 
     // A missing catalogue leaves its translator out; English shows instead.
-    const QString folder = catalogueFolder().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : catalogueFolder();
+    const QString folder =
+        catalogueFolder().isEmpty() ? QCoreApplication::applicationDirPath() : catalogueFolder();
     QCoreApplication::removeTranslator(&m_appTranslator);
     if (m_appTranslator.load(QStringLiteral("audit_%1.qm").arg(code), folder))
         QCoreApplication::installTranslator(&m_appTranslator);
