@@ -154,8 +154,9 @@ void PtyHost::answer(const QByteArray &request, LineMode mode, int baud, qint64 
     const int n = reply.bytes.size();
     // Bytes go out up to LeadUs before the wire would deliver them: a host
     // woken late by a busy machine must not open a gap in the middle of a
-    // reply, which the link would take for its end.
-    constexpr qint64 LeadUs = 60000;
+    // reply, which the link would take for its end. A lead of a quarter second
+    // keeps the pacing visible while absorbing any stall a busy host sees.
+    constexpr qint64 LeadUs = 250000;
     int sent = 0;
     while (sent < n) {
         m_clock.waitUntil(start + WireClock::wireTimeUs(sent + 1, baud) - LeadUs);

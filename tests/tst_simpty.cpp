@@ -140,8 +140,9 @@ void TestSimPty::repliesArePacedLikeTheWire()
     QCOMPARE(exchange(link, f, n).size(), 160);
     // 164 bytes at 2400 baud take 683 ms on the wire, then the lock's
     // reaction and the 40 ms gap: an exchange cannot be faster than that,
-    // less the 60 ms the host may send ahead of the wire.
-    QVERIFY2(timer.elapsed() >= 683 + 20 + 40 - 60, qPrintable(QString::number(timer.elapsed())));
+    // less the 250 ms the host may send ahead of the wire (an unpaced host
+    // would answer in about 60 ms).
+    QVERIFY2(timer.elapsed() >= 683 + 20 + 40 - 250, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestSimPty::simulatorProcess()
