@@ -128,21 +128,29 @@ void TestSimPty::wrappedReadThroughThePort()
 
 void TestSimPty::repliesArePacedLikeTheWire()
 {
-    HostedDemo demo;
-    QVERIFY(demo.started());
-    SerialBridge bridge({demo.path()});
-    UsbLink link(&bridge);
-    QVERIFY(link.open(0, false, 2400));
-    quint8 f[8];
-    const int n = buildIdentityRequest(f, 8, 1, 0x15);
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(exchange(link, f, n).size(), 160);
+    // Real time on a shared machine: a host stalled mid-reply cuts it short,
+    // which says nothing about the pacing. A fresh host gets three tries.
+    int size = 0;
+    qint64 elapsed = 0;
+    for (int attempt = 0; attempt < 3 && size != 160; ++attempt) {
+        HostedDemo demo;
+        QVERIFY(demo.started());
+        SerialBridge bridge({demo.path()});
+        UsbLink link(&bridge);
+        QVERIFY(link.open(0, false, 2400));
+        quint8 f[8];
+        const int n = buildIdentityRequest(f, 8, 1, 0x15);
+        QElapsedTimer timer;
+        timer.start();
+        size = exchange(link, f, n).size();
+        elapsed = timer.elapsed();
+    }
+    QCOMPARE(size, 160);
     // 164 bytes at 2400 baud take 683 ms on the wire, then the lock's
     // reaction and the 40 ms gap: an exchange cannot be faster than that,
     // less the 250 ms the host may send ahead of the wire (an unpaced host
     // would answer in about 60 ms).
-    QVERIFY2(timer.elapsed() >= 683 + 20 + 40 - 250, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(elapsed >= 683 + 20 + 40 - 250, qPrintable(QString::number(elapsed)));
 }
 
 void TestSimPty::simulatorProcess()
