@@ -243,14 +243,20 @@ void TestCli::exportsAsTheWindowDoes()
     QCOMPARE(cliBook, readWorkbook(windowXlsx, m_home.path()));
     QCOMPARE(cliBook.value(QStringLiteral("maxRow")).toInt(), 2 + 30);
 
-    // The footer names the file, so compare the pages with the names taken out.
     auto pages = [](const QString &pdf) {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput())
-            .remove(pdf)
-            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        // The footer names the file; pdftotext may turn letter pairs of the
+        // name into ligatures, so drop the word rather than match it.
+        QStringList words =
+            QString::fromUtf8(p.readAllStandardOutput())
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        words.erase(
+            std::remove_if(words.begin(), words.end(),
+                           [](const QString &w) { return w.endsWith(QLatin1String(".pdf")); }),
+            words.end());
+        return words;
     };
     const QStringList cliPages = pages(cliPdf);
     QVERIFY(cliPages.join(QLatin1Char(' ')).contains(QStringLiteral("Page 1 of")));
