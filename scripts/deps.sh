@@ -9,8 +9,12 @@ packages=(
   qttranslations5-l10n libxlsxwriter-dev
   python3-openpyxl poppler-utils socat
 )
-if [[ "${1:-}" == "--sanitize" || "${1:-}" == "--fuzz" ]]; then
+if [[ "${1:-}" == "--sanitize" || "${1:-}" == "--fuzz" || "${1:-}" == "--list" ]]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+if [[ "${1:-}" == "--list" ]]; then
+  echo "${packages[@]}"
+  exit 0
 fi
 
 missing=()
