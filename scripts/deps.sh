@@ -8,6 +8,8 @@ packages=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
   qttranslations5-l10n libxlsxwriter-dev
   python3-openpyxl poppler-utils socat
+  # the desktop files, manual pages and Debian package and their checks
+  python3 file desktop-file-utils appstream shared-mime-info man-db groff-base lintian
 )
 if [[ "${1:-}" == "--sanitize" || "${1:-}" == "--fuzz" || "${1:-}" == "--list" ]]; then
   packages+=(clang libclang-rt-14-dev)

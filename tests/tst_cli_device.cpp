@@ -27,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +126,7 @@ private slots:
     void init();
     void interfaces_data();
     void interfaces();
+    void interfacesPermissionDenied();
     void download_data();
     void download();
     void downloadFailures_data();
@@ -204,6 +206,34 @@ void TestCliDevice::interfaces()
     const Run r = cli(QStringList{"interfaces"} + args);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, listing);
+}
+
+void TestCliDevice::interfacesPermissionDenied()
+{
+    // A port that is there but that the user may not write: read-only for
+    // its owner. Root may write anyway, so as root the command runs without
+    // the capabilities that override file permissions.
+    const QString port = target(QStringLiteral("ttyDenied"));
+    QFile file(port);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    QString program = QStringLiteral(VKL_AUDIT_CLI);
+    QStringList args{"interfaces", "--port", port};
+    if (::geteuid() == 0) {
+        args = QStringList{"--bounding-set=-dac_override,-dac_read_search",
+                           "--inh-caps=-dac_override,-dac_read_search", program} +
+               args;
+        program = QStringLiteral("setpriv");
+    }
+    QProcess p;
+    p.start(program, args);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAllStandardOutput(), (port + QStringLiteral(" - 0\n")).toUtf8());
+    QCOMPARE(p.readAllStandardError(),
+             (QStringLiteral("permission denied on ") + port + "\n").toUtf8());
+    QFile::remove(port);
 }
 
 void TestCliDevice::download_data()

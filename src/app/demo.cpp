@@ -2,20 +2,36 @@
 // installation (a Kestrel keypad with three locks, a filled audit key on the
 // reader of its one interface), paced in real time like the wire, so the tool
 // can be tried without hardware. Everything else is vkl-audit itself.
+#include "app/windowcommandline.h"
 #include "mainwindow/mainwindow.h"
 #include "simulation.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    const QString program = QStringLiteral("vkl-audit-demo");
+    if (WindowCommandLine::asksForHelp(argc, argv)) {
+        std::fputs(WindowCommandLine::usage(program).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
+    const auto request = WindowCommandLine::parse(app.arguments().mid(1));
+    if (!request.error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program), qPrintable(request.error),
+                     qPrintable(WindowCommandLine::usage(program)));
+        return 2;
+    }
     const auto installation = Sim::Simulation::makeDemoInstallation(Sim::WireClock::Mode::RealTime);
     UsbBridge::install(installation.get());
     int result = 0;
     {
         MainWindow window;
         window.show();
+        if (!request.file.isEmpty())
+            window.openFileAtStart(request.file);
         result = app.exec();
     }
     UsbBridge::install(nullptr);

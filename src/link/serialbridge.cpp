@@ -5,7 +5,9 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/ioctl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -133,6 +135,21 @@ SerialBridge::OpenPort *SerialBridge::owned(Handle handle)
     if (it == m_open.end() || it->second->thread != QThread::currentThread())
         return nullptr;
     return it->second.get();
+}
+
+QStringList SerialBridge::deniedPorts()
+{
+    QStringList denied;
+#ifdef Q_OS_UNIX
+    // access() asks without opening: opening a serial port would raise its
+    // modem lines on the interface.
+    for (const Device &device : devices()) {
+        const QByteArray path = device.path.toLocal8Bit();
+        if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES)
+            denied << device.path;
+    }
+#endif
+    return denied;
 }
 
 bool SerialBridge::hasModemLines(Handle handle)

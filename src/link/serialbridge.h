@@ -51,6 +51,11 @@ public:
     int setLineControl(Handle handle, const LineControl &line) override;
     int setFlowControl(Handle handle, const FlowControl &flow) override;
 
+    // The listed ports that exist but that this user may not open for reading
+    // and writing (a bridge whose port belongs to a group the user is not
+    // in), by their paths.
+    QStringList deniedPorts();
+
     // Whether the open port has modem-control lines (false for a pty).
     bool hasModemLines(Handle handle);
 

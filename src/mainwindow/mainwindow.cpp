@@ -25,6 +25,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->tableWidget->setSortingEnabled(false);
     ui->tableWidget->setDragDropOverwriteMode(false);
+    setAcceptDrops(true); // an .aud file dropped anywhere on the window opens
     m_applicationTitle = AppInfo::applicationTitle();
     createFilterWidgets();
 

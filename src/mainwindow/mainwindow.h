@@ -39,14 +39,18 @@ public:
     Ui::MainWindow *form() const { return ui; }
     QString currentLanguage() const { return m_language; }
 
-    // Test seam: the folder the language switch loads its catalogues from
-    // (empty: the executable's folder).
+    // Test seam: the one folder the language switch loads all its catalogues
+    // from (empty: the executable's folder, the installed data folder, and
+    // the system's folder for the toolkit's catalogues).
     static void setCatalogueFolder(const QString &folder);
     QStringList interfaceList() const { return m_interfaceList; }
 
     // Opens an audit file without the file dialog (the Open command after the
     // user chose a name). Returns false for an invalid file.
     bool openAuditFile(const QString &fileName);
+    // Opens an audit file named on the command line as soon as the event loop
+    // runs ("File not valid" over the shown window for a bad one).
+    void openFileAtStart(const QString &fileName);
     // Saves the current audit (the Save command after the user chose a name).
     bool saveAuditFile(const QString &fileName);
     // Shows a decoded event list as the events table (after a merge and the
@@ -84,6 +88,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // An .aud file dropped on the window opens as with Open.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Shell

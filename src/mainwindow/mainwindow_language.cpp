@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/cataloguefolders.h"
 #include "app/settingspath.h"
 
 #include <QAction>
@@ -37,14 +38,22 @@ void MainWindow::setLanguage(const QString &code)
     m_language = code;
     QLocale::setDefault(QLocale(code));
 
-    // A missing catalogue leaves its translator out; English shows instead.
-    const QString folder =
-        catalogueFolder().isEmpty() ? QCoreApplication::applicationDirPath() : catalogueFolder();
+    // Our catalogues next to the executable (a build tree) or in the installed
+    // data folder; the toolkit's where the system's Qt keeps them. The test
+    // seam replaces every folder. A missing catalogue leaves its translator
+    // out; English shows instead.
+    QStringList folders{catalogueFolder()};
+    QStringList toolkitFolders{catalogueFolder()};
+    if (catalogueFolder().isEmpty()) {
+        folders = Catalogues::searchFolders(QCoreApplication::applicationDirPath());
+        toolkitFolders = folders;
+        toolkitFolders << Catalogues::toolkitFolder();
+    }
     QCoreApplication::removeTranslator(&m_appTranslator);
-    if (m_appTranslator.load(QStringLiteral("audit_%1.qm").arg(code), folder))
+    if (Catalogues::loadApplication(m_appTranslator, code, folders))
         QCoreApplication::installTranslator(&m_appTranslator);
     QCoreApplication::removeTranslator(&m_qtTranslator);
-    if (m_qtTranslator.load(QStringLiteral("qt_%1.qm").arg(code), folder))
+    if (Catalogues::loadToolkit(m_qtTranslator, code, toolkitFolders))
         QCoreApplication::installTranslator(&m_qtTranslator);
 }
 

@@ -124,7 +124,10 @@ const QVector<Command> &commands()
         {QStringLiteral("interfaces"), QStringLiteral("[--port PATH|--simulated]"),
          QStringLiteral("Lists the interfaces as the window's interface selector does, one\n"
                         "\"DESCRIPTION - N\" line each; N is the number --interface takes. Exit\n"
-                        "status 1 with \"Unable to find any USB interface\" when there is none."),
+                        "status 1 with \"Unable to find any USB interface\" when there is none,\n"
+                        "and with \"permission denied on PORT\" for a port that is there but\n"
+                        "that the user may not open (the package's udev rule gives the user at\n"
+                        "the seat the interface)."),
          0, portAndSimulated(), &runInterfaces},
         {QStringLiteral("download"),
          QStringLiteral("kestrel|lumo|varda|varda2 --device keypad|1..5 [--count N] -o FILE.aud\n"

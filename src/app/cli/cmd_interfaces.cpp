@@ -2,6 +2,7 @@
 // window's interface selector lists them.
 #include "devicecommand.h"
 
+#include "link/serialbridge.h"
 #include "link/usblink.h"
 
 namespace Cli {
@@ -21,7 +22,13 @@ int runInterfaces(const Arguments &args, Output &io)
     }
     for (const QString &line : list)
         io.out << line << '\n';
-    return Ok;
+    // A port that is there but not this user's: say so, or every device
+    // command would fail with no more than "Unable to open USB interface".
+    auto *serial = dynamic_cast<SerialBridge *>(&access.bridge());
+    const QStringList denied = serial ? serial->deniedPorts() : QStringList();
+    for (const QString &path : denied)
+        io.err << "permission denied on " << path << '\n';
+    return denied.isEmpty() ? Ok : Failed;
 }
 
 } // namespace Cli

@@ -1,6 +1,8 @@
 // vkl-audit-cli: a thin front over the command table.
 #include "clicommand.h"
 
+#include "app/cataloguefolders.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -27,8 +29,8 @@ int main(int argc, char *argv[])
 
     QStringList args = QCoreApplication::arguments().mid(1);
 
-    // --language applies to every command: the catalogues lie next to the
-    // executable, as for the window.
+    // --language applies to every command: the catalogues are found as the
+    // window finds them (next to the executable, then the installed folder).
     QTranslator catalogue;
     const int languageAt = args.indexOf(QStringLiteral("--language"));
     if (languageAt >= 0) {
@@ -45,8 +47,8 @@ int main(int argc, char *argv[])
         args.removeAt(languageAt); // the option
         if (languageAt < args.size())
             args.removeAt(languageAt); // its value
-        if (catalogue.load(QStringLiteral("audit_%1.qm").arg(code),
-                           QCoreApplication::applicationDirPath()))
+        if (Catalogues::loadApplication(
+                catalogue, code, Catalogues::searchFolders(QCoreApplication::applicationDirPath())))
             QCoreApplication::installTranslator(&catalogue);
     }
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")) ||
