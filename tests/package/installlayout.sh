@@ -43,13 +43,13 @@ cd "$tmp"
 device_column() { "$cli" "$@" events t.aud | sed -n 2p | cut -d, -f2; }
 
 # The installed data folder.
-[[ $(device_column --language de) == "Schloss 1" ]] || fail "installed German catalogue not found"
+[[ $(device_column --language de) == "Schloss" ]] || fail "installed German catalogue not found"
 # The executable's folder comes first.
 cp "$data/audit_it.qm" "$prefix/bin/audit_de.qm"
-[[ $(device_column --language de) == "Serratura 1" ]] || fail "the executable's folder is not looked at first"
+[[ $(device_column --language de) == "Serratura" ]] || fail "the executable's folder is not looked at first"
 rm "$prefix/bin/audit_de.qm"
 # Neither: English, and not a word about it.
 mv "$data" "$tmp/moved"
-[[ $(device_column --language de) == "Lock 1" ]] || fail "no English without catalogues"
+[[ $(device_column --language de) == "Lock" ]] || fail "no English without catalogues"
 [[ -z $("$cli" --language de events t.aud 2>&1 >/dev/null) ]] || fail "missing catalogues reported"
 echo "catalogue lookup ok"

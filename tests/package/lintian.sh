@@ -4,5 +4,5 @@
 set -euo pipefail
 command -v lintian >/dev/null || { echo "lintian not installed: skipped"; exit 77; }
 deb=$(ls "$1"/package/*.deb)
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "lintian: no errors"

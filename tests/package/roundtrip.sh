@@ -35,7 +35,17 @@ else
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/log"
   touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
   # No maintainer scripts to run inside the root; dependencies are the
-  # machine's libraries.
+  # machine's libraries, so they at least must be installed there.
+  IFS=',' read -ra depends <<<"$(dpkg-deb -f "$deb" Depends)"
+  for dependency in "${depends[@]}"; do
+    found=
+    IFS='|' read -ra alternatives <<<"$dependency"
+    for alternative in "${alternatives[@]}"; do
+      name=$(awk '{print $1}' <<<"$alternative")
+      dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" && found=1
+    done
+    [[ -n $found ]] || fail "dependency not installed on this machine: $dependency"
+  done
   dpkg_root=(--root="$root" --force-depends --force-not-root --log=/dev/null)
   echo "root: an empty tree (dpkg --root)"
 fi
@@ -51,7 +61,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 cd "$tmp"
 bin=$root/usr/bin
 say vkl-audit-cli --help
-"$bin/vkl-audit-cli" --help | head -1
+"$bin/vkl-audit-cli" --help >help.txt
+head -1 help.txt
 say vkl-audit-cli download kestrel --device 1 --count 5 --simulated -o t.aud
 "$bin/vkl-audit-cli" download kestrel --device 1 --count 5 --simulated -o t.aud
 "$bin/vkl-audit-cli" verify t.aud
