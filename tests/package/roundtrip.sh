@@ -51,6 +51,10 @@ else
 fi
 
 say dpkg "${dpkg_root[@]}" -i "$(basename "$deb")"
+if [[ -z $root ]]; then
+  # Whatever fails from here on, the system does not keep the package.
+  trap 'dpkg --purge "$package" >/dev/null 2>&1 || true; rm -rf "$tmp"' EXIT
+fi
 dpkg "${dpkg_root[@]}" -i "$deb"
 
 # The installed programs, from the installed paths, with a throw-away home.
@@ -88,6 +92,7 @@ fi
 
 say dpkg "${dpkg_root[@]}" --purge $package
 dpkg "${dpkg_root[@]}" --purge "$package"
+trap 'rm -rf "$tmp"' EXIT
 
 # Nothing of it is left.
 if dpkg-query ${root:+--admindir="$root/var/lib/dpkg"} -W -f='${Status}' "$package" 2>/dev/null |

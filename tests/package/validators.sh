@@ -16,7 +16,18 @@ desktop)
     # Hints are fine, warnings and errors are not.
     if grep -E "(error|warning):" <<<"$out"; then exit 1; fi
     echo "valid: $(basename "$entry")"
+    # The entry opens the file it is given, and its icon is one the package installs.
+    grep -qE '^Exec=vkl-audit(-demo)? %f$' "$entry" || { echo "$entry: Exec does not pass %f"; exit 1; }
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [[ -f $dist/icons/hicolor/48x48/apps/$icon.png ]] || { echo "$entry: no icon $icon"; exit 1; }
   done
+  # The tool's entry, the metainfo and the MIME definition name one type.
+  type=$(grep -o 'mime-type type="[^"]*"' "$dist/desktop/brinvale-vkl-audit.xml" | cut -d'"' -f2)
+  [[ $type == application/x-brinvale-vkl-audit ]] || { echo "MIME type is $type"; exit 1; }
+  grep -qx "MimeType=$type;" "$dist/desktop/com.brinvale.VKLAudit.desktop" ||
+    { echo "the tool's entry does not open $type"; exit 1; }
+  grep -q "<mediatype>$type</mediatype>" "$dist/desktop/com.brinvale.VKLAudit.metainfo.xml" ||
+    { echo "the metainfo does not provide $type"; exit 1; }
   ;;
 appstream)
   need appstreamcli
