@@ -1,3 +1,6 @@
+// Audit files that come from outside the window: named on the command line
+// (a double-click in the file manager) or dropped on it. Both open as Open
+// does once the user has chosen a file.
 #include "mainwindow.h"
 
 #include <QDragEnterEvent>
