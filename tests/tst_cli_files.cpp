@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
