@@ -2,6 +2,7 @@
 // truncated files, the extension for long downloads, and Save and Open in the
 // window.
 #include "auditfixtures.h"
+#include "filelimits.h"
 #include "testsupport.h"
 
 #include "audit/auditdecoder.h"
@@ -11,6 +12,10 @@
 
 #include <QCryptographicHash>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(PathCheck::Problem)
 
 using namespace Fixtures;
 
@@ -92,6 +97,16 @@ private slots:
     void extensionOnlyWhenNeeded();
     void extensionDamaged_data();
     void extensionDamaged();
+    void cutExtension_data();
+    void cutExtension();
+    void captionLikeByteOrderMark_data();
+    void captionLikeByteOrderMark();
+    void fullDiskKeepsOlderFile_data();
+    void fullDiskKeepsOlderFile();
+    void outputsThatAreNoFiles_data();
+    void outputsThatAreNoFiles();
+    void inputsThatAreNoFiles_data();
+    void inputsThatAreNoFiles();
 
     void windowSaveAndOpen_data();
     void windowSaveAndOpen();
@@ -102,6 +117,7 @@ private slots:
     void windowFailedSaveKeepsOlderFile();
     void windowLongCaption();
     void windowLongDownloadSavedWhole();
+    void windowSaveOnFullDisk();
 };
 
 void TestAuditFile::roundTrip_data()
@@ -163,7 +179,8 @@ void TestAuditFile::flippedByte_data()
     QTest::newRow("time lock") << false << n + 1 + 45000 + 5 << true;
     QTest::newRow("device byte") << false << n << true;
     QTest::newRow("caption") << false << 5 << true;
-    QTest::newRow("reserved") << false << 1 << true;
+    // Bit 1 of the reserved byte announces an extension this file lacks.
+    QTest::newRow("reserved") << false << 1 << false;
     QTest::newRow("key image") << true << n + 4000 << false;
     QTest::newRow("key digest") << true << 8211 + 14 - 16 << false;
 }
@@ -292,12 +309,161 @@ void TestAuditFile::longDownloadUsesTheExtension()
     QCOMPARE(readRecords(bytes), 15000);
     QCOMPARE(AuditFileWriter::toBytes(reader.data()), bytes);
 
-    // A reader of the plain format stops at the first digest: that part alone
-    // is a whole file with the first 5625 records.
-    const QByteArray plain = bytes.left(base);
-    QVERIFY(reader.read(plain));
-    QCOMPARE(reader.extension(), AuditFileReader::Extension::None);
-    QCOMPARE(readRecords(plain), 5625);
+    // A reader of the plain format stops at the first digest; the reserved
+    // byte tells it that an extension was written.
+    QCOMPARE(quint8(bytes[1]), AuditFile::ReservedExtensionFollows);
+}
+
+void TestAuditFile::cutExtension_data()
+{
+    QTest::addColumn<bool>("announced"); // reserved bit 1 as written
+    QTest::addColumn<bool>("cut");       // cut exactly where the extension begins
+    QTest::addColumn<int>("records");    // -1: "File not valid"
+    QTest::newRow("cut where the extension begins") << true << true << -1;
+    QTest::newRow("whole file") << true << false << 15000;
+    // Files of older writers carry no mark: they read as they always did.
+    QTest::newRow("older file, whole") << false << false << 15000;
+    QTest::newRow("older file, plain part") << false << true << 5625;
+}
+
+void TestAuditFile::cutExtension()
+{
+    QFETCH(bool, announced);
+    QFETCH(bool, cut);
+    QFETCH(int, records);
+    QByteArray bytes = AuditFileWriter::toBytes(downloadFile(15000));
+    if (!announced)
+        bytes[1] = char(bytes[1] & ~AuditFile::ReservedExtensionFollows);
+    if (cut)
+        bytes.truncate(46247 + 14);
+    AuditFileReader reader;
+    QCOMPARE(reader.read(bytes), records >= 0);
+    QCOMPARE(readRecords(bytes), records);
+    if (records < 0) {
+        QCOMPARE(reader.errorString(), QStringLiteral("File not valid"));
+        QCOMPARE(reader.extension(), AuditFileReader::Extension::Damaged);
+    }
+}
+
+void TestAuditFile::captionLikeByteOrderMark_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("kept"); // code units that survive
+    QTest::newRow("U+FEFF first") << QStringLiteral("\uFEFFDownload") << 9;
+    QTest::newRow("U+FFFE first") << QString(QChar(0xFFFE)) + QStringLiteral("Download") << 9;
+    QTest::newRow("U+FEFF alone") << QStringLiteral("\uFEFF") << 1;
+    QTest::newRow("U+FEFF inside") << QStringLiteral("a\uFEFFb") << 3;
+    QTest::newRow("long, U+FEFF first")
+        << QStringLiteral("\uFEFF") + QString(70, QLatin1Char('x')) << 62;
+}
+
+void TestAuditFile::captionLikeByteOrderMark()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, kept);
+    for (bool key : {true, false}) {
+        const QByteArray bytes =
+            AuditFileWriter::toBytes(key ? keyFile(caption) : downloadFile(10, caption));
+        QVERIFY(quint8(bytes[2]) <= 126);
+        AuditFileReader reader;
+        QVERIFY(reader.read(bytes));
+        QCOMPARE(reader.data().caption, caption.left(kept));
+        // Saved again, the same bytes.
+        QCOMPARE(AuditFileWriter::toBytes(reader.data()), bytes);
+    }
+}
+
+void TestAuditFile::fullDiskKeepsOlderFile_data()
+{
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<int>("limit"); // bytes the disk takes
+    // Small files stay in the write buffer until the commit.
+    QTest::newRow("key file") << true << 4096;
+    QTest::newRow("key file, all but the digest") << true << 8211 + 11 - 16;
+    QTest::newRow("download file") << false << 20000;
+}
+
+void TestAuditFile::fullDiskKeepsOlderFile()
+{
+    QFETCH(bool, key);
+    QFETCH(int, limit);
+    TestHome home;
+    const QString name = home.path() + QStringLiteral("/a.aud");
+    const QByteArray older = QByteArray("an older file");
+    QVERIFY(writeAll(name, older));
+    AuditFileWriter writer;
+    bool written = true;
+    {
+        FileSizeLimit full(limit);
+        QVERIFY(full.active());
+        written = writer.writeFile(name, key ? keyFile() : downloadFile(3000));
+    }
+    QVERIFY(!written);
+    QCOMPARE(writer.errorString(), QStringLiteral("Unable to save file"));
+    QCOMPARE(readAll(name), older);
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.aud"});
+}
+
+void TestAuditFile::outputsThatAreNoFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestAuditFile::outputsThatAreNoFiles()
+{
+    QFETCH(QString, kind);
+    TestHome home;
+    const QString name = home.path() + QStringLiteral("/out.aud");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("out.aud")));
+    AuditFileWriter writer;
+    QVERIFY(!writer.writeFile(name, keyFile()));
+    QCOMPARE(writer.errorString(), QStringLiteral("Unable to save file"));
+    const QFileInfo after(name);
+    QVERIFY(kind == QLatin1String("fifo") ? !after.isFile() && after.exists() : after.isDir());
+
+    // A link to a regular file is followed: the file is replaced, the link stays.
+    const QString real = home.path() + QStringLiteral("/real.aud");
+    const QString link = home.path() + QStringLiteral("/link.aud");
+    QVERIFY(writeAll(real, "older"));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(writer.writeFile(link, keyFile()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(real), AuditFileWriter::toBytes(keyFile()));
+}
+
+void TestAuditFile::inputsThatAreNoFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<PathCheck::Problem>("problem");
+    QTest::newRow("FIFO") << "fifo" << PathCheck::Problem::NotRegularFile;
+    QTest::newRow("folder") << "folder" << PathCheck::Problem::IsFolder;
+    QTest::newRow("missing") << "missing" << PathCheck::Problem::Missing;
+}
+
+void TestAuditFile::inputsThatAreNoFiles()
+{
+    // A FIFO with no writer would block the open for ever.
+    QFETCH(QString, kind);
+    QFETCH(PathCheck::Problem, problem);
+    TestHome home;
+    const QString name = home.path() + QStringLiteral("/in.aud");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("in.aud")));
+    AuditFileReader reader;
+    QVERIFY(!reader.readFile(name));
+    QCOMPARE(reader.errorString(), QStringLiteral("File not valid"));
+    QCOMPARE(reader.fileProblem(), problem);
+
+    QVERIFY(writeAll(name + QStringLiteral(".good"), AuditFileWriter::toBytes(keyFile())));
+    QVERIFY(reader.readFile(name + QStringLiteral(".good")));
+    QCOMPARE(reader.fileProblem(), PathCheck::Problem::None);
 }
 
 void TestAuditFile::extensionOnlyWhenNeeded_data()
@@ -539,6 +705,31 @@ void TestAuditFile::windowLongDownloadSavedWhole()
     QVERIFY(window.openAuditFile(second));
     QCOMPARE(ui.tableWidget->rowCount(), 15000);
     QCOMPARE(ui.tableWidget->item(14999, 2)->text(), lastRow);
+}
+
+void TestAuditFile::windowSaveOnFullDisk()
+{
+    // The window's Save of a key file on a full disk: the message, and the
+    // older file as it was.
+    TestHome home;
+    MainWindow window;
+    const QString name = home.path() + QStringLiteral("/key.aud");
+    const QByteArray older = AuditFileWriter::toBytes(keyFile());
+    QVERIFY(writeAll(name, older));
+    QVERIFY(window.openAuditFile(name));
+    const QString title = window.windowTitle();
+    window.held().dallasKeyImage[200] ^= 1; // something different to save
+
+    BoxCatcher boxes;
+    {
+        FileSizeLimit full(4096);
+        QVERIFY(full.active());
+        FileDialogs::setNextFileName(name);
+        window.on_buttonSave_clicked();
+    }
+    QCOMPARE(boxes.texts, QStringList{"Unable to save file"});
+    QCOMPARE(readAll(name), older);
+    QCOMPARE(window.windowTitle(), title);
 }
 
 QTEST_MAIN(TestAuditFile)

@@ -391,9 +391,11 @@ void TestCli::emptyKey()
 
 void TestCli::emptyKeyUnwritable()
 {
-    const Run r = cli({"empty-key", "lumo", "-o", m_home.path() + "/missing/folder/key.bin"});
+    const QString name = m_home.path() + "/missing/folder/key.bin";
+    const Run r = cli({"empty-key", "lumo", "-o", name});
     QCOMPARE(r.status, 1);
-    QCOMPARE(r.err, QByteArray("Unable to save file\n"));
+    QCOMPARE(r.err, "Unable to save file\nvkl-audit-cli: " + name.toUtf8() +
+                        ": its folder does not exist\n");
 }
 
 void TestCli::verify_data()
@@ -462,10 +464,14 @@ void TestCli::invalidFile()
     QFETCH(QString, command);
     const QByteArray bytes = AuditFileWriter::toBytes(downloadData());
     const QString name = file(QStringLiteral("bad.aud"), bytes.left(bytes.size() - 1));
-    for (const QString &target : {name, m_home.path() + QStringLiteral("/none.aud")}) {
+    const QString missing = m_home.path() + QStringLiteral("/none.aud");
+    for (const QString &target : {name, missing}) {
         const Run r = cli({command, target});
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.err, QByteArray("File not valid\n"));
+        // A file that could not be read at all gets its reason.
+        QCOMPARE(r.err, target == missing ? "File not valid\nvkl-audit-cli: " + missing.toUtf8() +
+                                                ": no such file\n"
+                                          : QByteArray("File not valid\n"));
         QVERIFY(r.out.isEmpty());
     }
 }

@@ -388,7 +388,9 @@ void TestCliDevice::unusableTarget()
     QVERIFY(out.mkpath(QStringLiteral("folder")));
     const Run r = cli(command + QStringList{"-o", target(name), "--simulated"});
     QCOMPARE(r.status, 1);
-    QCOMPARE(r.err, QByteArray("Unable to save file\n"));
+    // The window's message, then the reason on a line of its own.
+    QVERIFY2(r.err.startsWith("Unable to save file\nvkl-audit-cli: ") && r.err.count('\n') == 2,
+             r.err.constData());
     QVERIFY(!out.exists(QStringLiteral("missing")));
     QVERIFY(outputFiles().isEmpty());
     QVERIFY(out.rmdir(QStringLiteral("folder")));

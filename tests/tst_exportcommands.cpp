@@ -1,3 +1,4 @@
+#include "filelimits.h"
 #include "testsupport.h"
 #include "xlsxreader.h"
 
@@ -78,6 +79,8 @@ private slots:
     void cancelledDialogWritesNothing();
     void failureIsReported_data();
     void failureIsReported();
+    void fullDiskKeepsOlderFile_data();
+    void fullDiskKeepsOlderFile();
 };
 
 void TestExportCommands::spreadsheetHoldsEveryRow()
@@ -202,6 +205,47 @@ void TestExportCommands::failureIsReported()
     QCOMPARE(record.title, QStringLiteral("Brinvale VKL Audit"));
     QVERIFY(!QFile::exists(file));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestExportCommands::fullDiskKeepsOlderFile_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("spreadsheet") << false;
+    QTest::newRow("pdf") << true;
+}
+
+void TestExportCommands::fullDiskKeepsOlderFile()
+{
+    // The export is cut short by a full disk: the message, and the older
+    // file as it was, with no temporary file left beside it.
+    QFETCH(bool, pdf);
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    QDir(home.path()).mkdir(QStringLiteral("out"));
+    const QString file =
+        home.path() + (pdf ? QStringLiteral("/out/a.pdf") : QStringLiteral("/out/a.xlsx"));
+    const QByteArray older = QByteArrayLiteral("an older export");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(older);
+    }
+    MessageRecord record;
+    answerNextMessage(&record);
+    FileDialogs::setNextFileName(file);
+    {
+        FileSizeLimit full(pdf ? 4096 : 1024);
+        QVERIFY(full.active());
+        pdf ? window.onExportPdf() : window.onExportXlsx();
+    }
+    QTRY_COMPARE(record.shown, 1);
+    QCOMPARE(record.text, QStringLiteral("Unable to export file"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), older);
+    QCOMPARE(QDir(home.path() + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(file).fileName()});
 }
 
 QTEST_MAIN(TestExportCommands)

@@ -166,7 +166,11 @@ void TestMainWindowUpdate::startupCheckOffersNewer()
 
     if (answer == QMessageBox::Yes) {
         QTRY_COMPARE_WITH_TIMEOUT(m_started.size(), 1, 10000);
-        QCOMPARE(m_started.first(), m_temp->path() + QStringLiteral("/update.exe"));
+        // Stored in a private folder inside the temporary folder.
+        QVERIFY2(
+            m_started.first().startsWith(m_temp->path() + QStringLiteral("/vkl-audit-update-")),
+            qPrintable(m_started.first()));
+        QVERIFY(m_started.first().endsWith(QStringLiteral("/update.exe")));
         QFile stored(m_started.first());
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), installer);

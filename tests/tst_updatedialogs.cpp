@@ -104,9 +104,24 @@ private slots:
 private:
     // Runs an UpdateDialog modally over m_parent; returns its result.
     int runUpdateDialog(const std::function<void(UpdateDialog *)> &prepare = {});
+    // The stored installer: update.exe in the one private folder the dialog
+    // made inside the temporary folder; empty when there is none.
     QString installerPath() const
     {
-        return m_temp->path() + QLatin1Char('/') + InstallerFile;
+        const QStringList folders =
+            QDir(m_temp->path()).entryList({QStringLiteral("vkl-audit-update-*")}, QDir::Dirs);
+        if (folders.size() != 1)
+            return QString();
+        const QString path =
+            m_temp->path() + QLatin1Char('/') + folders.first() + QLatin1Char('/') + InstallerFile;
+        return QFile::exists(path) ? path : QString();
+    }
+    // Nothing at all was left in the temporary folder.
+    bool temporaryFolderEmpty() const
+    {
+        return QDir(m_temp->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .isEmpty();
     }
 
     std::unique_ptr<TestHome> m_home;
@@ -166,12 +181,16 @@ void TestUpdateDialogs::downloadStoresInstaller()
     const QByteArray installer = installerBytes(200 * 1024);
     m_server->setRoute("BrinvaleVKLAuditSetup.exe",
                        slowInstaller(installer, sendLength, 20480, 50));
-    // An older installer of the same name is replaced.
+    // Someone else's update.exe in the shared folder, a link to a file of
+    // the user's: the download must neither follow it nor replace it.
+    const QString victim = m_home->path() + QStringLiteral("/precious.txt");
     {
-        QFile old(installerPath());
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(300 * 1024, 'o'));
+        QFile precious(victim);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("keep me");
     }
+    const QString planted = m_temp->path() + QLatin1Char('/') + InstallerFile;
+    QVERIFY(QFile::link(victim, planted));
 
     QList<int> progress;
     const int result = runUpdateDialog([&progress](UpdateDialog *dialog) {
@@ -182,13 +201,22 @@ void TestUpdateDialogs::downloadStoresInstaller()
 
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(m_server->requests(), QList<QByteArray>{"/vklaudit/BrinvaleVKLAuditSetup.exe"});
+    QVERIFY(!installerPath().isEmpty());
     QCOMPARE(m_started, QStringList{installerPath()});
     QFile stored(installerPath());
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), installer);
     QVERIFY(m_answerer->boxes().isEmpty());
-    // Nothing but the installer is left in the folder.
-    QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList{InstallerFile});
+    // Its folder is the user's alone; the planted link and its target are
+    // as they were, and nothing else is left.
+    QCOMPARE(QFileInfo(QFileInfo(installerPath()).absolutePath()).permissions() & 0x0077,
+             QFileDevice::Permissions());
+    QVERIFY(QFileInfo(planted).isSymLink());
+    QFile precious(victim);
+    QVERIFY(precious.open(QIODevice::ReadOnly));
+    QCOMPARE(precious.readAll(), QByteArray("keep me"));
+    QCOMPARE(QDir(QFileInfo(installerPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{InstallerFile});
 
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last(), 100);
@@ -263,7 +291,7 @@ void TestUpdateDialogs::cancel()
     QVERIFY2(clock.elapsed() < 3500, "the download was not stopped");
     QVERIFY(m_answerer->boxes().isEmpty());
     QVERIFY(m_started.isEmpty());
-    QVERIFY(!QFile::exists(installerPath()));
+    QVERIFY(temporaryFolderEmpty());
 }
 
 void TestUpdateDialogs::downloadFailure_data()
@@ -301,7 +329,7 @@ void TestUpdateDialogs::downloadFailure()
     QCOMPARE(box.title, AppInfo::applicationTitle());
     QCOMPARE(box.parent, m_parent.get());
     QVERIFY(m_started.isEmpty());
-    QVERIFY(!QFile::exists(installerPath()));
+    QVERIFY(temporaryFolderEmpty());
 }
 
 void TestUpdateDialogs::unwritableTempFolder_data()
@@ -309,7 +337,6 @@ void TestUpdateDialogs::unwritableTempFolder_data()
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("folder is a file") << "file";
     QTest::newRow("folder missing") << "missing";
-    QTest::newRow("update.exe is a folder") << "folder";
 }
 
 void TestUpdateDialogs::unwritableTempFolder()
@@ -321,10 +348,8 @@ void TestUpdateDialogs::unwritableTempFolder()
         folder += QStringLiteral("/plain");
         QFile plain(folder);
         QVERIFY(plain.open(QIODevice::WriteOnly));
-    } else if (obstacle == QLatin1String("missing")) {
-        folder += QStringLiteral("/missing");
     } else {
-        QVERIFY(QDir(folder).mkdir(InstallerFile));
+        folder += QStringLiteral("/missing");
     }
     UpdateDialog::setTempFolderForTesting(folder);
     m_server->setRoute("BrinvaleVKLAuditSetup.exe", versionRoute(installerBytes(8192)));

@@ -80,6 +80,13 @@ private:
     int m_pos = 0;
 };
 
+// A caption whose first code unit would read as a byte-order mark.
+bool startsLikeMark(const QString &caption)
+{
+    return !caption.isEmpty() &&
+           (caption.at(0).unicode() == 0xFEFF || caption.at(0).unicode() == 0xFFFE);
+}
+
 QString captionFromBytes(const QByteArray &bytes)
 {
     // UTF-16, little-endian unless a byte-order mark says otherwise.
@@ -105,13 +112,17 @@ QString captionFromBytes(const QByteArray &bytes)
 
 QByteArray captionToBytes(QString caption)
 {
-    if (caption.size() > MaxCaptionUnits) {
-        caption.truncate(MaxCaptionUnits);
+    const bool mark = startsLikeMark(caption);
+    const int units = mark ? MaxCaptionUnits - 1 : MaxCaptionUnits;
+    if (caption.size() > units) {
+        caption.truncate(units);
         if (caption.at(caption.size() - 1).isHighSurrogate())
             caption.chop(1); // never keep half a character
     }
     QByteArray bytes;
-    bytes.reserve(caption.size() * 2);
+    bytes.reserve(caption.size() * 2 + 2);
+    if (mark)
+        bytes.append("\xFF\xFE", 2); // little-endian, so the caption's own first unit stays
     for (QChar c : caption) {
         bytes.append(char(c.unicode() & 0xFF));
         bytes.append(char(c.unicode() >> 8));
@@ -151,9 +162,15 @@ bool AuditFileReader::fail(const QString &detail)
 
 bool AuditFileReader::readFile(const QString &fileName)
 {
+    *this = AuditFileReader();
+    // A FIFO or a device would block the open or never end: only a regular
+    // file is opened.
+    m_fileProblem = PathCheck::checkInput(fileName);
+    if (m_fileProblem != PathCheck::Problem::None)
+        return fail(PathCheck::describe(m_fileProblem));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        *this = AuditFileReader();
+        m_fileProblem = PathCheck::Problem::NoPermission;
         return fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
     }
     // Nothing valid is larger than the biggest download file with the longest
@@ -202,8 +219,13 @@ bool AuditFileReader::read(const QByteArray &bytes)
     if (!m_digestOk)
         return fail(QStringLiteral("digest does not match"));
 
-    if (in.remaining() == 0)
+    if (in.remaining() == 0) {
+        if (kind != KindKey && (reserved & ReservedExtensionFollows)) {
+            m_extension = Extension::Damaged;
+            return fail(QStringLiteral("file ends where its extension begins"));
+        }
         return true;
+    }
 
     // Only a download file may go on, and only with a whole extension.
     m_extension = Extension::Damaged;
@@ -247,7 +269,13 @@ QByteArray AuditFileWriter::toBytes(const AuditFileData &data)
     const bool key = data.isKeyFile();
     out.reserve(HeaderSize + caption.size() + (key ? KeyImageSize : MaxAuditSize + 2000));
     out.append(char(key ? KindKey : KindDownload));
-    out.append(char(!key && data.combinedPeriods ? ReservedCombinedPeriods : 0));
+    const int length = key ? 0 : extensionLength(data.auditImage);
+    quint8 reserved = 0;
+    if (!key && data.combinedPeriods)
+        reserved |= ReservedCombinedPeriods;
+    if (length > 0)
+        reserved |= ReservedExtensionFollows;
+    out.append(char(reserved));
     out.append(char(caption.size()));
     out.append(caption);
 
@@ -265,7 +293,6 @@ QByteArray AuditFileWriter::toBytes(const AuditFileData &data)
     out.append(fitted(data.identity, IdentitySize));
     out.append(md5(audit.constData(), audit.size()));
 
-    const int length = extensionLength(data.auditImage);
     if (length > 0) {
         const QByteArray whole = fitted(data.auditImage, StoredAuditSize + length);
         out.append(ExtensionMagic, ExtensionMagicSize);
@@ -284,9 +311,16 @@ bool AuditFileWriter::writeFile(const QString &fileName, const AuditFileData &da
 {
     m_error = false;
     m_detail.clear();
+    m_problem = PathCheck::checkOutput(fileName);
+    if (m_problem != PathCheck::Problem::None) {
+        m_error = true;
+        m_detail = PathCheck::describe(m_problem);
+        return false;
+    }
     QSaveFile file(fileName);
     const QByteArray bytes = toBytes(data);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !PathCheck::commitChecked(file)) {
         m_error = true;
         m_detail = file.errorString();
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/pathcheck.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,7 +22,14 @@ struct HeldAudit;
 //           whole 45000 + L audit bytes.
 //
 // Bit 0 of the reserved byte records that the two period areas hold one
-// combined list; readers that ignore the byte still read the file.
+// combined list; bit 1 that the extension follows the digest, so a file cut
+// exactly where its extension begins is not taken for a shorter audit. Files
+// without bit 1 may still carry an extension (older writers set no bit).
+// Readers that ignore the byte still read the file.
+//
+// The caption is UTF-16LE without byte-order mark; only a caption that itself
+// begins with U+FEFF or U+FFFE is written behind a mark, so that the reader,
+// which honours a mark, gets it back unchanged.
 namespace AuditFile {
 constexpr quint8 KindKey = 1;
 constexpr quint8 KindDownload = 2;
@@ -30,6 +39,7 @@ constexpr int ReservedOffset = 1;
 constexpr int CaptionLengthOffset = 2;
 constexpr int CaptionOffset = 3;
 constexpr quint8 ReservedCombinedPeriods = 0x01;
+constexpr quint8 ReservedExtensionFollows = 0x02;
 // The length byte is read back as a signed value: 63 UTF-16 code units.
 constexpr int MaxCaptionUnits = 63;
 
@@ -85,6 +95,8 @@ public:
     bool hasError() const { return m_error; }
     QString errorString() const;                // "File not valid", translated
     QString detail() const { return m_detail; } // what is wrong, in English
+    // Why readFile() could not read the file at all (None when it read bytes).
+    PathCheck::Problem fileProblem() const { return m_fileProblem; }
     const AuditFileData &data() const { return m_data; }
 
     // For a check without showing the file.
@@ -103,11 +115,13 @@ private:
     bool m_digestChecked = false;
     bool m_digestOk = false;
     Extension m_extension = Extension::None;
+    PathCheck::Problem m_fileProblem = PathCheck::Problem::None;
 };
 
 // Writes an audit file. The file is written through a temporary file and
 // renamed over the target only when complete, so a failed save never
-// destroys an older file.
+// destroys an older file. A target that is not a regular file (a device, a
+// FIFO, a folder) is refused.
 class AuditFileWriter
 {
 public:
@@ -120,10 +134,12 @@ public:
     bool hasError() const { return m_error; }
     QString errorString() const; // "Unable to save file", translated
     QString detail() const { return m_detail; }
+    PathCheck::Problem problem() const { return m_problem; }
 
 private:
     bool m_error = false;
     QString m_detail;
+    PathCheck::Problem m_problem = PathCheck::Problem::None;
 };
 
 // Between the file and the images the main window holds.

@@ -4,6 +4,8 @@
 #include "pagedtable.h"
 #include "textprinter.h"
 
+#include "files/stagedfile.h"
+
 namespace PdfExport {
 
 QString headerHtml()
@@ -69,10 +71,16 @@ void setUp(TextPrinter &printer, const QString &fileName, const QString &downloa
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,
            const QString &downloadDate)
 {
+    // The printer cannot tell whether its bytes reached the disk; a report
+    // cut short by a full disk lacks its closing "%%EOF", written last.
+    StagedFile staged(fileName);
+    if (!staged.open())
+        return false;
     TextPrinter printer;
     setUp(printer, fileName, downloadDate);
     PagedTable table(tableTag(), headingRow(headers), rowTemplate(), rows);
-    return printer.exportPdf(table, fileName);
+    return printer.exportPdf(table, staged.temporaryPath()) &&
+           staged.endsWith(QByteArrayLiteral("%%EOF"), 16) && staged.commit();
 }
 
 } // namespace PdfExport

@@ -12,8 +12,9 @@ namespace PdfExport {
 
 // headers: the five column titles as shown; rows: the five display texts of
 // each event in table order; downloadDate: the text of the download-date
-// label. Needs a QGuiApplication. Returns false when the file could not be
-// written.
+// label. Needs a QGuiApplication. The report replaces an older file only
+// when it is complete. Returns false when the file could not be written (the
+// older file is then untouched) or the target is no regular file.
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,
            const QString &downloadDate);
 

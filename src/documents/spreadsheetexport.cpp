@@ -2,11 +2,22 @@
 
 #include "xlsxdocument.h"
 
+#include "files/stagedfile.h"
+
 namespace SpreadsheetExport {
+
+namespace {
+// A workbook is a zip archive; its end-of-directory record comes last.
+const QByteArray ArchiveEnd = QByteArrayLiteral("PK\x05\x06");
+constexpr int ArchiveEndSize = 22;
+} // namespace
 
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName)
 {
-    XlsxDocument document(fileName);
+    StagedFile staged(fileName);
+    if (!staged.open())
+        return false;
+    XlsxDocument document(staged.temporaryPath());
 
     XlsxFormat headerFormat;
     headerFormat.setBorderStyle(XlsxFormat::BorderMedium);
@@ -38,7 +49,7 @@ bool write(const QStringList &headers, const QVector<QStringList> &rows, const Q
             document.write(row, column + 2, cells.value(column), dataFormat);
     }
 
-    return document.save();
+    return document.save() && staged.endsWith(ArchiveEnd, ArchiveEndSize) && staged.commit();
 }
 
 } // namespace SpreadsheetExport

@@ -9,8 +9,9 @@ namespace SpreadsheetExport {
 
 // headers: the five column titles as shown ("#", Device, Date, User, Event);
 // the first is always written as "#", untranslated. rows: the five display
-// texts of each event, in table order. Returns false when the file could not
-// be written.
+// texts of each event, in table order. The workbook replaces an older file
+// only when it is complete. Returns false when the file could not be written
+// (the older file is then untouched) or the target is no regular file.
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName);
 
 } // namespace SpreadsheetExport

@@ -4,6 +4,12 @@
 #include <QRegularExpression>
 #include <xlsxwriter.h>
 
+#ifdef Q_OS_UNIX
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 uint8_t borderStyle(XlsxFormat::BorderStyle style)
 {
@@ -17,6 +23,42 @@ uint8_t borderStyle(XlsxFormat::BorderStyle style)
     }
     return LXW_BORDER_NONE;
 }
+
+// While it lives, what the library prints on stderr goes nowhere: it
+// reports its failures there as "[ERROR] ..." lines besides returning them,
+// and ours are the only messages a user of the tool should see.
+class LibraryQuiet
+{
+public:
+    LibraryQuiet()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (sink < 0)
+            return;
+        m_saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (m_saved >= 0)
+            ::dup2(sink, STDERR_FILENO);
+        ::close(sink);
+#endif
+    }
+    ~LibraryQuiet()
+    {
+#ifdef Q_OS_UNIX
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+#endif
+    }
+    LibraryQuiet(const LibraryQuiet &) = delete;
+    LibraryQuiet &operator=(const LibraryQuiet &) = delete;
+
+private:
+    int m_saved = -1;
+};
 
 // Largest row and column of a worksheet (1-based).
 constexpr int MaxRow = 1048576;
@@ -107,7 +149,11 @@ bool XlsxDocument::save()
     if (!m_workbook)
         return false;
     // Closing writes the file and frees the workbook whatever the outcome.
-    const lxw_error result = workbook_close(m_workbook);
+    lxw_error result;
+    {
+        const LibraryQuiet quiet;
+        result = workbook_close(m_workbook);
+    }
     m_workbook = nullptr;
     m_worksheet = nullptr;
     m_formats.clear();

@@ -1,6 +1,7 @@
 #include "updatedialog.h"
 #include "ui_updatedialog.h"
 
+#include "files/pathcheck.h"
 #include "update/updateserver.h"
 #include "widgets/messageboxes.h"
 
@@ -10,6 +11,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -102,13 +104,18 @@ void UpdateDialog::downloadFinished(QNetworkReply *reply)
         return;
     }
 
+    // The shared temporary folder is anyone's: a name planted there (a link
+    // to some other file) must not decide what the installer overwrites. It
+    // goes into a folder of its own that no one else may enter.
     const QString folder = testTempFolder().isEmpty() ? QDir::tempPath() : testTempFolder();
-    const QString path = folder + QStringLiteral("/update.exe");
-    if (!storeInstaller(path, content)) {
+    QTemporaryDir privateFolder(folder + QStringLiteral("/vkl-audit-update-XXXXXX"));
+    const QString path = privateFolder.filePath(QStringLiteral("update.exe"));
+    if (!privateFolder.isValid() || !storeInstaller(path, content)) {
         MessageBoxes::critical(parentWidget(), tr("Unable to install update"));
         close();
         return;
     }
+    privateFolder.setAutoRemove(false); // the installer runs on after the tool
     handOver(path);
 }
 
@@ -123,7 +130,7 @@ bool UpdateDialog::storeInstaller(const QString &path, const QByteArray &content
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return PathCheck::commitChecked(file);
 }
 
 void UpdateDialog::handOver(const QString &path)

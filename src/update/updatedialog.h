@@ -11,7 +11,8 @@ class UpdateDialog;
 }
 
 // Downloads the installer of a newer version with a progress bar, stores it
-// as "update.exe" in the system's temporary folder and hands it over: on
+// as "update.exe" in a private folder of its own inside the system's
+// temporary folder and hands it over: on
 // Windows it is started as a separate process and the tool quits so the
 // installer can replace it; elsewhere the user is told where it lies.
 class UpdateDialog : public QDialog

@@ -65,7 +65,9 @@ const QVector<Command> &commands()
          QStringLiteral(
              "Writes the events of the file as the window's Export menu does: --xlsx the\n"
              "spreadsheet, --pdf the paginated report (at least one of them). All events\n"
-             "are exported; the texts follow --language and the format options."),
+             "are exported; the texts follow --language and the format options. Each\n"
+             "export replaces an older file only when it is complete. An output that is\n"
+             "the input file, or --xlsx and --pdf naming one file, is a usage error."),
          1,
          {{QStringLiteral("--xlsx"), QString(), {}},
           {QStringLiteral("--pdf"), QString(), {}},
@@ -288,7 +290,13 @@ QString usage()
         "                        virtual wire clock, fresh for every run\n"
         "\n"
         "Messages the window would show for a file (\"File not valid\", \"CRC error\",\n"
-        "\"Dallas key data error\", \"The Dallas audit key is empty\") go to stderr.\n"
+        "\"Dallas key data error\", \"The Dallas audit key is empty\") go to stderr;\n"
+        "when a file cannot be read or written at all, a line with the reason (no\n"
+        "such file, a folder, not a regular file, no permission, name too long, not\n"
+        "enough free space) follows. Only regular files are read and written: a\n"
+        "device, a FIFO or a folder is refused; a link is followed to its file.\n"
+        "Before a device command talks to the device, its output is checked: the\n"
+        "folder takes files, the name fits, and the free space holds the file.\n"
         "A device command prints its progress and the device's messages (\"Unable to\n"
         "find any USB interface\", \"Unable to open USB interface\", \"No answer from\n"
         "keypad\", \"No answer from lock\", \"Communication error\", \"Lock's firmware\n"
@@ -302,10 +310,17 @@ QString usage()
     return text;
 }
 
+void printFileProblem(Output &io, const QString &fileName, PathCheck::Problem problem)
+{
+    if (problem != PathCheck::Problem::None)
+        io.err << "vkl-audit-cli: " << fileName << ": " << PathCheck::describe(problem) << '\n';
+}
+
 bool loadDocument(const QString &fileName, AuditDocument &document, Output &io)
 {
     if (!document.load(fileName)) {
         io.err << document.errorString() << '\n';
+        printFileProblem(io, fileName, document.reader().fileProblem());
         return false;
     }
     for (const QString &message : document.messages())

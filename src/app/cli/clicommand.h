@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/auditdocument.h"
+#include "files/pathcheck.h"
 
 #include <QMap>
 #include <QStringList>
@@ -73,6 +74,9 @@ int hourFormat(const Arguments &args); // 0 24-hour (default), 1 12-hour
 // show for a valid file (key check-word errors, a broken or empty key) go to
 // stderr too.
 bool loadDocument(const QString &fileName, AuditDocument &document, Output &io);
+// Why a file could not be read or written, on a line of its own after the
+// window's message: "vkl-audit-cli: NAME: REASON".
+void printFileProblem(Output &io, const QString &fileName, PathCheck::Problem problem);
 // The status after a command that showed a document: a broken key fails.
 int documentStatus(const AuditDocument &document);
 

@@ -23,9 +23,12 @@ int runEmptyKey(const Arguments &args, Output &io)
     }
     QByteArray image(DallasKey::RawSize, '\0');
     DallasKey::buildEmptyKeyImage(marker, reinterpret_cast<quint8 *>(image.data()));
+    const PathCheck::Problem problem = PathCheck::checkOutput(target);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+    if (problem != PathCheck::Problem::None || !file.open(QIODevice::WriteOnly) ||
+        file.write(image) != image.size() || !PathCheck::commitChecked(file)) {
         io.err << AuditFile::unableToSaveText() << '\n';
+        printFileProblem(io, target, problem);
         return Failed;
     }
     return Ok;

@@ -18,8 +18,15 @@ int runExport(const Arguments &args, Output &io)
         io.err << "vkl-audit-cli: export needs --xlsx OUT or --pdf OUT\n\n" << usage();
         return UsageError;
     }
+    // An export never overwrites the file it reads, nor the other export.
+    const QString input = args.positional.first();
+    for (const QString &output : {xlsx, pdf})
+        if (!output.isEmpty() && PathCheck::sameFile(output, input))
+            return usageError(io, QStringLiteral("the output %1 is the input file").arg(output));
+    if (!xlsx.isEmpty() && !pdf.isEmpty() && PathCheck::sameFile(xlsx, pdf))
+        return usageError(io, QStringLiteral("--xlsx and --pdf name the same file %1").arg(pdf));
     AuditDocument document;
-    if (!loadDocument(args.positional.first(), document, io))
+    if (!loadDocument(input, document, io))
         return Failed;
     const int df = dateFormat(args);
     const int hf = hourFormat(args);
@@ -33,6 +40,19 @@ int runExport(const Arguments &args, Output &io)
 
     int status = documentStatus(document);
     const QString failed = QCoreApplication::translate("MainWindow", "Unable to export file");
+    // Neither export starts when one of them has no place to go.
+    bool placesUsable = true;
+    for (const QString &output : {xlsx, pdf}) {
+        const PathCheck::Problem problem =
+            output.isEmpty() ? PathCheck::Problem::None : PathCheck::checkOutput(output);
+        if (problem != PathCheck::Problem::None) {
+            io.err << failed << ": " << output << "\n";
+            printFileProblem(io, output, problem);
+            placesUsable = false;
+        }
+    }
+    if (!placesUsable)
+        return Failed;
     if (!xlsx.isEmpty() && !SpreadsheetExport::write(headers, rows, xlsx)) {
         io.err << failed << ": " << xlsx << "\n";
         status = Failed;

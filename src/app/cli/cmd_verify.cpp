@@ -38,6 +38,7 @@ int runVerify(const Arguments &args, Output &io)
     if (!valid) {
         io.out << "result: not valid (" << reader.detail() << ")\n";
         io.err << document.errorString() << '\n';
+        printFileProblem(io, fileName, reader.fileProblem());
         return Failed;
     }
     if (!data.isKeyFile())

@@ -5,7 +5,6 @@
 #include "link/serialbridge.h"
 #include "simulation.h"
 
-#include <QFileInfo>
 #include <QtGlobal>
 
 #include <csignal>
@@ -305,6 +304,7 @@ int writeAuditFile(const HeldAudit &held, const QString &caption, const QString 
     AuditFileWriter writer;
     if (!writer.writeFile(fileName, AuditFile::fromHeld(held, caption))) {
         io.err << writer.errorString() << '\n';
+        printFileProblem(io, fileName, writer.problem());
         return Failed;
     }
     return Ok;
@@ -312,10 +312,15 @@ int writeAuditFile(const HeldAudit &held, const QString &caption, const QString 
 
 bool outputPlaceUsable(const QString &fileName, Output &io)
 {
-    const QFileInfo file(fileName);
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir() || !folder.isDir() || !folder.isWritable()) {
+    // The largest file a device command writes: a download of every record
+    // with the longest caption.
+    constexpr qint64 largestFile = AuditFile::DownloadFileSize + 2 * AuditFile::MaxCaptionUnits +
+                                   AuditFile::ExtensionHeaderSize +
+                                   AuditFile::MaxExtensionAuditSize + AuditFile::DigestSize;
+    const PathCheck::Problem problem = PathCheck::checkOutputPlace(fileName, largestFile);
+    if (problem != PathCheck::Problem::None) {
         io.err << AuditFile::unableToSaveText() << '\n';
+        printFileProblem(io, fileName, problem);
         return false;
     }
     return true;

@@ -111,10 +111,12 @@ int sessionFailure(const InterruptGuard &guard, Output &io);
 int writeAuditFile(const HeldAudit &held, const QString &caption, const QString &fileName,
                    Output &io);
 
-// Whether the output file can be written where it is named (its folder
-// exists and takes files, and it is not a folder itself), checked before the
-// device is asked so that a long download is not lost at its end; prints
-// "Unable to save file" when not.
+// Whether the output file can be written where it is named, checked before
+// the device is asked so that a long download is not lost at its end: it is
+// absent or a regular file (no device, FIFO or folder), its folder exists and
+// takes files, its name fits the file system, a temporary file can be
+// created beside it, and the free space holds the largest audit file. Prints
+// "Unable to save file" and the reason when not.
 bool outputPlaceUsable(const QString &fileName, Output &io);
 
 // The output file of a command (-o); empty when not given.

@@ -2,6 +2,7 @@
 #include "clicommand.h"
 
 #include "app/cataloguefolders.h"
+#include "files/filenamecodec.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,10 +10,25 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+// The toolkit's own diagnostics (a missing runtime folder, font lookups) are
+// no messages of this tool: stderr carries only ours. A fatal message still
+// ends the process.
+void dropToolkitMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "vkl-audit-cli: %s\n", message.toLocal8Bit().constData());
+        std::abort();
+    }
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(dropToolkitMessages);
     // The PDF report paints with Qt GUI; every other command needs only the
     // core. A terminal has no display, so the report renders offscreen.
     const bool paints = argc > 1 && qstrcmp(argv[1], "export") == 0;
@@ -21,6 +37,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
                                                  : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("vkl-audit-cli"));
+    // File names that are not UTF-8 reach the files unchanged.
+    FileNameCodec::installForUtf8Locale();
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setCodec("UTF-8");
