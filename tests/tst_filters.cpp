@@ -296,14 +296,19 @@ void TestFilters::widgetsFollowColumns()
 
     // Item i starts 15 pixels right of column i and is 30 pixels narrower. A
     // column scrolled off to the left leaves its widget cut at the row's
-    // left edge, where the layout item stops it.
+    // left edge, where the layout item stops it; one that runs past the
+    // visible part of the table ends 15 pixels before its right edge, so a
+    // list's arrow stays in reach.
     const auto aligned = [&] {
         const int headerX = header->mapToGlobal(QPoint(0, 0)).x();
         const int hostX = window.form()->widget->mapToGlobal(QPoint(0, 0)).x();
+        const int visibleEnd = headerX - hostX + header->viewport()->width() - 15;
         for (int i = 0; i < 5; ++i) {
             const QRect geometry = layout->itemAt(i)->geometry();
             const int left = headerX - hostX + header->sectionViewportPosition(i) + 15;
-            const int width = header->sectionSize(i) - 30;
+            int width = header->sectionSize(i) - 30;
+            if (left < visibleEnd && left + width > visibleEnd)
+                width = visibleEnd - left;
             const bool cut = left < 0 && layout->itemAt(i)->widget();
             if (cut ? (geometry.x() != 0 || qMax(0, geometry.width()) != qMax(0, left + width))
                     : (geometry.x() != left || geometry.width() != width))
@@ -335,6 +340,16 @@ void TestFilters::widgetsFollowColumns()
     QTRY_VERIFY(header->offset() > 0);
     QTRY_VERIFY(aligned());
     QCOMPARE(lists(window)[2]->x(), eventListX - header->offset());
+
+    // A wide Event column keeps the Event list's arrow in view.
+    scroll->setValue(0);
+    header->resizeSection(3, 150);
+    header->resizeSection(4, 3000);
+    QTRY_VERIFY(aligned());
+    const QWidget *eventList = lists(window)[2];
+    const QWidget *viewport = window.form()->tableWidget->viewport();
+    QTRY_VERIFY(eventList->mapToGlobal(QPoint(eventList->width(), 0)).x() <=
+                viewport->mapToGlobal(QPoint(viewport->width(), 0)).x());
 }
 
 void TestFilters::checkListStates()

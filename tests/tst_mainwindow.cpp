@@ -70,8 +70,10 @@ void TestMainWindow::firstStart()
     TestHome home;
     QVERIFY(!QFile::exists(settingsFilePath(false)));
     MainWindow window;
-    QCOMPARE(window.size(), QSize(1100, 700));
-    QCOMPARE(window.minimumSize(), QSize(1100, 700));
+    // The designed size, wider only where the tool row needs it at this font.
+    QCOMPARE(window.size(), window.minimumSize());
+    QVERIFY(window.minimumWidth() >= 1100);
+    QCOMPARE(window.minimumHeight(), 700);
     QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
     QCOMPARE(window.currentLanguage(), QStringLiteral("en"));
     // Written by the language step of the start-up, folders included.
@@ -165,8 +167,11 @@ void TestMainWindow::layoutAndMenus()
         ui->toolButton_2, ui->btnDownlad, ui->btnSettings, ui->btnLanguage,  ui->buttonAbout};
     QSet<qint64> icons;
     for (QToolButton *b : tools) {
-        QCOMPARE(b->minimumSize(), QSize(75, 80));
-        QCOMPARE(b->maximumSize(), QSize(75, 80));
+        // The designed size, larger only where the label needs it.
+        QVERIFY(b->minimumWidth() >= 75 && b->minimumHeight() >= 80);
+        QCOMPARE(b->maximumSize(), b->minimumSize());
+        if (b == ui->buttonNew || b == ui->btnSettings)
+            QCOMPARE(b->minimumSize(), QSize(75, 80));
         QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
         icons.insert(b->icon().pixmap(40, 40).toImage().cacheKey());
     }
@@ -270,7 +275,7 @@ void TestMainWindow::nonsenseSettings()
         s.setValue(QStringLiteral("HourFormat"), 42);
     }
     MainWindow window;
-    QCOMPARE(window.size(), QSize(1100, 700));
+    QCOMPARE(window.size(), window.minimumSize());
     window.showEventList(sampleEvents());
     // An unreadable date format reads as 0; with an hour format of 42 the pair
     // is none of the three named ones, so month first with the 12-hour clock.

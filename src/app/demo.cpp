@@ -9,6 +9,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Icons come from pictures of twice their shown size: on a high-density
+    // screen they are drawn from those, not scaled up.
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     const auto installation = Sim::Simulation::makeDemoInstallation(Sim::WireClock::Mode::RealTime);
     UsbBridge::install(installation.get());

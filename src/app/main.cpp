@@ -5,6 +5,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Icons come from pictures of twice their shown size: on a high-density
+    // screen they are drawn from those, not scaled up.
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     // Real interfaces: the serial ports of the USB-UART bridges. (vkl-audit-demo
     // installs the simulated demonstration installation here instead.)
