@@ -13,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "widgets/filedialogs.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -43,14 +44,16 @@ constexpr int Keypad = 126;
 class ModalDriver : public QObject
 {
 public:
-    QStringList boxes;   // "critical: ...", "information: ...", "question: ..."
-    QStringList dialogs; // class names, in the order they came up
+    QStringList boxes;     // "critical: ...", "information: ...", "question: ..."
+    QStringList boxOwners; // class name of each box's parent window
+    QStringList dialogs;   // class names, in the order they came up
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     int device = 1; // 1..5, or 126 for the keypad
     QString count = QStringLiteral("0");
     bool cancelSelection = false;
     bool exitUsersLog = true;
     QVector<QStringList> usersLogRows; // the users-log table when Exit was pressed
+    QStringList usersLogMisfits;       // cells of that table cut by their column
     bool exitPressed = false;
     std::function<void(QDialog *)> onProgress;
     bool timedOut = false;
@@ -98,6 +101,8 @@ private:
                                      ? QStringLiteral("information")
                                      : QStringLiteral("question");
             boxes << kind + QStringLiteral(": ") + box->text();
+            boxOwners << QString::fromLatin1(
+                box->parentWidget() ? box->parentWidget()->metaObject()->className() : "none");
             QAbstractButton *button = box->button(QMessageBox::Ok);
             if (!button)
                 button = box->button(answer);
@@ -123,8 +128,11 @@ private:
                 auto *table = log->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
                 for (int r = 0; r < table->rowCount(); ++r) {
                     QStringList cells;
-                    for (int c = 0; c < table->columnCount(); ++c)
+                    for (int c = 0; c < table->columnCount(); ++c) {
                         cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+                        if (TextFit::cellTextWidth(table, cells.last()) > table->columnWidth(c))
+                            usersLogMisfits << cells.last();
+                    }
                     usersLogRows << cells;
                 }
                 exitPressed = true;
@@ -254,6 +262,7 @@ private slots:
     void wrongKeyThenRightKey();
     void keyRemovedMidTransfer();
     void usersLog();
+    void usersLogTwelveHourDatesWhole();
     void usersLogIncompatibleFirmware();
     void usersLogExitWhileRunning();
     void noInterface_data();
@@ -792,6 +801,22 @@ void TestDeviceCommands::usersLog()
     for (const QStringList &row : expected)
         QCOMPARE(rows.value(names.indexOf(row.first())), row);
     QCOMPARE(bench.sim->exchanges().size(), 105);
+    QCOMPARE(driver.usersLogMisfits, QStringList());
+}
+
+void TestDeviceCommands::usersLogTwelveHourDatesWhole()
+{
+    // The widest dates, with AM and PM, show whole in the dialog's table.
+    Bench bench(Sim::Simulation::makeDemoInstallation());
+    writeSetting(QStringLiteral("DateFormat"), 1);
+    writeSetting(QStringLiteral("HourFormat"), 1);
+    ModalDriver driver;
+    driver.device = 1;
+    bench.window->onLogDl();
+    QVERIFY(!driver.timedOut);
+    QVERIFY(driver.usersLogRows.size() == 93);
+    QCOMPARE(driver.usersLogRows[2].value(2), QStringLiteral("02/05/2024 07.56.10 AM"));
+    QCOMPARE(driver.usersLogMisfits, QStringList());
 }
 
 void TestDeviceCommands::usersLogIncompatibleFirmware()
@@ -809,6 +834,9 @@ void TestDeviceCommands::usersLogIncompatibleFirmware()
                           QStringLiteral("QMessageBox")}));
     QVERIFY(driver.exitPressed);
     QCOMPARE(driver.usersLogRows.size(), 0);
+    // The message belongs to the users-log dialog, which stays in front of
+    // the main window while it shows.
+    QCOMPARE(driver.boxOwners, QStringList{QStringLiteral("UsersLogDialog")});
 }
 
 void TestDeviceCommands::usersLogExitWhileRunning()

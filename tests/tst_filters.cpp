@@ -115,6 +115,7 @@ private slots:
     void checkListSummary_data();
     void checkListSummary();
     void clickInPopupTogglesOnce();
+    void clickAnywhereOnTheBoxOpensTheList();
 };
 
 void TestFilters::listsHoldDistinctValuesInOrder()
@@ -451,6 +452,34 @@ void TestFilters::clickInPopupTogglesOnce()
     QCOMPARE(list.checkedTexts(), QStringList({"first", "second"}));
     QCOMPARE(list.lineEdit()->text(), QString()); // all checked
     list.hidePopup();
+}
+
+void TestFilters::clickAnywhereOnTheBoxOpensTheList()
+{
+    TestHome home;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showEventList(sampleEvents());
+    QCheckList *list = lists(window)[1];
+    QLineEdit *text = list->lineEdit();
+
+    // On its text: the list opens when the click ends and stays open.
+    QTest::mousePress(text, Qt::LeftButton, {}, text->rect().center());
+    QVERIFY(!list->view()->isVisible());
+    QTest::mouseRelease(text, Qt::LeftButton, {}, text->rect().center());
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::qWait(50);
+    QVERIFY(list->view()->isVisible());
+    list->hidePopup();
+    QTRY_VERIFY(!list->view()->isVisible());
+
+    // On the frame beside the text.
+    const QPoint frame(text->geometry().left() / 2, list->height() / 2);
+    QVERIFY(!text->geometry().contains(frame));
+    QTest::mouseClick(list, Qt::LeftButton, {}, frame);
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
 }
 
 QTEST_MAIN(TestFilters)

@@ -104,12 +104,16 @@ void MainWindow::addStandardShortcuts()
     };
     for (const auto &key : keys) {
         auto *action = new QAction(this);
-        action->setShortcut(key.first);
+        action->setShortcuts(key.first);
         connect(action, &QAction::triggered, this, key.second);
         addAction(action);
     }
     auto *quit = new QAction(this);
-    quit->setShortcut(QKeySequence::Quit);
+    quit->setObjectName(QStringLiteral("actionQuit"));
+    quit->setShortcuts(QKeySequence::Quit);
+    // Some keyboard schemes have no quit key; Ctrl+Q is the desktop habit.
+    if (quit->shortcuts().isEmpty())
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
 }
