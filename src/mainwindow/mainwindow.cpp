@@ -199,7 +199,7 @@ void MainWindow::fitInterfaceBox()
     // Wide enough for the longest name within reason; a longer one is
     // elided by the box and shown whole in its tooltip.
     const QFontMetrics metrics = box->fontMetrics();
-    int widest = metrics.horizontalAdvance(box->placeholderText());
+    int widest = m_interfaceList.isEmpty() ? metrics.horizontalAdvance(box->placeholderText()) : 0;
     for (const QString &name : m_interfaceList)
         widest = qMax(widest, metrics.horizontalAdvance(name));
     const int arrow = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);

@@ -51,6 +51,11 @@ void MainWindow::resolveDynamicUsers()
     AuditDecoder::resolveDynamicUsers(m_held->eventList);
 }
 
+namespace {
+// The designed widths of the five columns of the events table, added up.
+constexpr int EventColumnsTotal = 40 + 150 + 150 + 150 + 545;
+} // namespace
+
 void MainWindow::showEvents()
 {
     const int dateFormat = readIntSetting(QStringLiteral("DateFormat"), 0);
@@ -80,6 +85,7 @@ void MainWindow::showEvents()
     // user name whole; the other columns were fitted with the headers.
     TextFit::fitColumns(table, {}, {{QString::number(events.size())}, {}, {}, users.values()},
                         true);
+    TextFit::giveBackToLastColumn(table, EventColumnsTotal, 200);
     table->setUpdatesEnabled(true);
 
     fillFilterLists();

@@ -98,6 +98,7 @@ void MainWindow::buildFilterRow()
                         m_filterButtonLayout->spacing() + 2 * ColumnAlignedLayout::Inset;
     if (table->columnCount() > DeviceColumn && table->columnWidth(DeviceColumn) < buttons)
         table->setColumnWidth(DeviceColumn, buttons);
+    TextFit::giveBackToLastColumn(table, 40 + 150 + 150 + 150 + 545, 200);
 
     m_alignedLayout = new ColumnAlignedLayout;
     m_alignedLayout->addWidget(m_filterPlaceholder);

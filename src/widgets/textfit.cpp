@@ -174,3 +174,25 @@ void fitPopupToEntries(QComboBox *combo)
 }
 
 } // namespace TextFit
+
+namespace TextFit {
+
+void giveBackToLastColumn(QTableWidget *table, int designedTotal, int minimum)
+{
+    // A stretched last column keeps the width it was given as its least
+    // width: what the other columns grew is taken from it, so the table
+    // does not scroll sideways at its designed size.
+    const int last = table->columnCount() - 1;
+    if (last < 1)
+        return;
+    int others = 0;
+    for (int column = 0; column < last; ++column)
+        others += table->columnWidth(column);
+    QHeaderView *header = table->horizontalHeader();
+    const bool stretch = header->stretchLastSection();
+    header->setStretchLastSection(false);
+    table->setColumnWidth(last, qMax(minimum, designedTotal - others));
+    header->setStretchLastSection(stretch);
+}
+
+} // namespace TextFit

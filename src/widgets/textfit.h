@@ -43,6 +43,10 @@ void fitColumns(QTableWidget *table, const QList<int> &designed,
                 const QList<QStringList> &extraTexts = {}, bool growOnly = false);
 // Widens the columns to the texts of their cells (never shrinks them).
 void fitColumnsToCells(QTableWidget *table);
+// Sets the last column to what the others leave of designedTotal (at least
+// `minimum`), so that widened columns do not push a stretched last column
+// out of view.
+void giveBackToLastColumn(QTableWidget *table, int designedTotal, int minimum);
 // Width that shows every column of the table whole (frame and scroll bar
 // included).
 int tableWidthForColumns(const QTableWidget *table);
