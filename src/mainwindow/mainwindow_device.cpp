@@ -138,6 +138,7 @@ void MainWindow::onTimeLock()
         m_held->auditSource = 1;
         ui->tableWidget->setRowCount(0);
         std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
+        m_unsavedDeviceAudit = false; // the key audit was saved or given up
     }
     std::memcpy(m_held->timeLockImage, scratch, sizeof scratch);
     m_held->combinedPeriods = combined;
