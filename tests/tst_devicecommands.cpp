@@ -273,6 +273,7 @@ private slots:
     void unsavedDownloadIsAskedFor();
     void cancelledLockSelectionKeepsTheAudit();
     void savedOrOpenedAuditAsksNothing();
+    void unsavedKeyAuditBeforeTimeLock();
 };
 
 // --- Audit downloads ---------------------------------------------------------
@@ -1070,6 +1071,36 @@ void TestDeviceCommands::savedOrOpenedAuditAsksNothing()
     QVERIFY(!bench.window->hasUnsavedDeviceAudit());
     QVERIFY(bench.window->close()); // opened from a file: closes without a question
     QCOMPARE(driver.boxes, QStringList());
+}
+
+void TestDeviceCommands::unsavedKeyAuditBeforeTimeLock()
+{
+    // A time-lock download takes the events of a key audit off the screen:
+    // asked first, and Cancel leaves everything as it was.
+    Sim::Installation inst = testInstallation();
+    Bench bench(testSimulation(inst));
+    bench.sim->interface().key = Sim::DallasKey::blankAuditKey();
+    {
+        ModalDriver driver; // prepares the key: Yes to its question
+        bench.window->onDigiAudit();
+    }
+    QVERIFY(inst.fillKey(1, *bench.sim->interface().key, Sim::deviceTime(2024, 6, 14, 17, 45, 0)));
+    {
+        ModalDriver driver;
+        bench.window->on_toolButton_2_clicked();
+        QCOMPARE(driver.boxes, QStringList{QStringLiteral("information: Done")});
+    }
+    QVERIFY(bench.window->hasUnsavedDeviceAudit());
+    const QVector<QStringList> rows = tableTexts(bench.ui()->tableWidget);
+    QVERIFY(!rows.isEmpty());
+
+    ModalDriver driver;
+    driver.answer = QMessageBox::Cancel;
+    bench.window->onTimeLock();
+    QCOMPARE(driver.boxes, QStringList{AskToSave});
+    QCOMPARE(driver.dialogs, QStringList{QStringLiteral("QMessageBox")});
+    QCOMPARE(tableTexts(bench.ui()->tableWidget), rows);
+    QCOMPARE(bench.data().auditSource, 0);
 }
 
 QTEST_MAIN(TestDeviceCommands)
