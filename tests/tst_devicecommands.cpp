@@ -53,7 +53,7 @@ public:
     bool cancelSelection = false;
     bool exitUsersLog = true;
     QVector<QStringList> usersLogRows; // the users-log table when Exit was pressed
-    QStringList usersLogMisfits;       // cells of that table cut by their column
+    QStringList usersLogMisfits;       // headers and cells of that table cut by their column
     bool exitPressed = false;
     std::function<void(QDialog *)> onProgress;
     bool timedOut = false;
@@ -126,6 +126,12 @@ private:
             if (exitUsersLog && !log->workerRunning()) {
                 m_handled = true;
                 auto *table = log->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QString header = table->horizontalHeaderItem(c)->text();
+                    if (TextFit::headerTextWidth(table->horizontalHeader(), header) >
+                        table->columnWidth(c))
+                        usersLogMisfits << header;
+                }
                 for (int r = 0; r < table->rowCount(); ++r) {
                     QStringList cells;
                     for (int c = 0; c < table->columnCount(); ++c) {
