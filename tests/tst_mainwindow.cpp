@@ -337,7 +337,7 @@ void TestMainWindow::noInterfacePlaceholder()
     QCOMPARE(box->count(), 0);
     QCOMPARE(box->currentIndex(), -1);
     QCOMPARE(box->placeholderText(), QStringLiteral("No USB interface found"));
-    QCOMPARE(box->toolTip(), box->placeholderText());
+    QVERIFY(box->toolTip().contains(box->placeholderText()));
     window.form()->buttonRefresh->click();
     QCOMPARE(box->currentIndex(), -1);
     QCOMPARE(box->placeholderText(), QStringLiteral("No USB interface found"));

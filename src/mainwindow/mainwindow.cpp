@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QSettings>
+#include <QTextDocument>
 #include <QToolButton>
 
 static void initResources()
@@ -205,7 +206,9 @@ void MainWindow::fitInterfaceBox()
     const int arrow = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
     box->setMinimumSize(qBound(150, widest + arrow + 24, 320), qMax(23, box->sizeHint().height()));
     box->setMaximumSize(box->minimumSize());
-    box->setToolTip(m_interfaceList.isEmpty() ? box->placeholderText() : box->currentText());
+    // The name comes from the device: shown as plain text, never as markup.
+    const QString name = m_interfaceList.isEmpty() ? box->placeholderText() : box->currentText();
+    box->setToolTip(Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal));
     fitWindowWidth();
 }
 
