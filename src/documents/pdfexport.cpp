@@ -52,7 +52,9 @@ QString tableTag()
 
 QString headingRow(const QStringList &headers)
 {
-    static const char *const widths[] = {"4%", "10%", "18%", "14%", "54%"};
+    // The Date column holds a 12-hour date with its AM/PM on one line and the
+    // User column a dynamic user's name; the Event column has room to spare.
+    static const char *const widths[] = {"4%", "10%", "22%", "16%", "48%"};
     QString row = QStringLiteral("<tr>");
     for (int i = 0; i < 5; ++i)
         row += QStringLiteral("<th align=\"left\" width=\"%1\">").arg(QLatin1String(widths[i])) +
