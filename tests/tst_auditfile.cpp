@@ -111,7 +111,8 @@ private slots:
     void windowSaveAndOpen_data();
     void windowSaveAndOpen();
     void windowSaveNothingWithoutEvents();
-    void windowOpenCancelledLeavesEmptyWindow();
+    void windowOpenCancelledKeepsTheAudit();
+    void windowShowsZeroBytesAsNothing();
     void windowInvalidFile();
     void windowUnwritableTarget();
     void windowFailedSaveKeepsOlderFile();
@@ -588,7 +589,7 @@ void TestAuditFile::windowSaveNothingWithoutEvents()
     QVERIFY(!QFile::exists(name));
 }
 
-void TestAuditFile::windowOpenCancelledLeavesEmptyWindow()
+void TestAuditFile::windowOpenCancelledKeepsTheAudit()
 {
     TestHome home;
     MainWindow window;
@@ -597,12 +598,51 @@ void TestAuditFile::windowOpenCancelledLeavesEmptyWindow()
     QVERIFY(writeAll(name, AuditFileWriter::toBytes(downloadFile(20))));
     QVERIFY(window.openAuditFile(name));
     QCOMPARE(ui.tableWidget->rowCount(), 20);
+    const QVector<QStringList> rows = Widgets::rows(ui.tableWidget);
+    const QString title = window.windowTitle();
+    // Cancel loses nothing: the audit goes only once a file is chosen.
     FileDialogs::setNextFileName(QString());
     window.on_buttonOpen_clicked();
-    QCOMPARE(ui.tableWidget->rowCount(), 0);
-    QCOMPARE(ui.tableWidgetT1->rowCount(), 0);
-    QVERIFY(ui.labelKeypadName->text().isEmpty());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
+    QCOMPARE(Widgets::rows(ui.tableWidget), rows);
+    QCOMPARE(ui.tableWidgetT1->rowCount(), 1);
+    QCOMPARE(ui.labelKeypadName->text(), QStringLiteral("KP1"));
+    QCOMPARE(window.windowTitle(), title);
+}
+
+void TestAuditFile::windowShowsZeroBytesAsNothing()
+{
+    // A download from the keypad alone: the lock's text is all zero bytes and
+    // the keypad's text is padded with them. A lock name that looks like
+    // markup is shown as the characters it is.
+    TestHome home;
+    MainWindow window;
+    const Widgets ui(&window);
+    AuditFileData d = downloadFile(5);
+    QByteArray lock(60, '\0');
+    std::memcpy(lock.data() + 11, "<b>X<", 5);
+    d.identity = identityImage(QByteArray("KP1 v1.23 ABC", 13), lock, QByteArray(91, '5'),
+                               bytes({18, 3, 5, 17, 4, 9}));
+    const QString name = home.path() + QStringLiteral("/keypad.aud");
+    QVERIFY(writeAll(name, AuditFileWriter::toBytes(d)));
+    QVERIFY(window.openAuditFile(name));
+
+    QCOMPARE(ui.labelKeypadName->text(), QStringLiteral("KP1"));
+    QCOMPARE(ui.labelKeypadVersion->text(), QStringLiteral("1.23"));
+    QCOMPARE(ui.labelKeypadDescription->text(), QStringLiteral(" ABC"));
+    QCOMPARE(ui.labelKeypadDate->text(), QString());
+    QCOMPARE(ui.labelLockSN->text(), QString());
+    QCOMPARE(ui.labelLockVersion->text(), QString());
+    QCOMPARE(ui.labelTD->text(), QString());
+    QCOMPARE(ui.labelLockName->text(), QStringLiteral("<b>X<"));
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(QLatin1String("labelCaption")))
+            continue;
+        QVERIFY(!label->text().contains(QChar(0)));
+        if (label->objectName().startsWith(QLatin1String("labelKeypad")) ||
+            label->objectName().startsWith(QLatin1String("labelLock")) ||
+            label->objectName() == QLatin1String("labelDlDate"))
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
 }
 
 void TestAuditFile::windowInvalidFile()

@@ -314,6 +314,21 @@ void TestCli::identity()
     const Run us = cli({"identity", m_download, "--date-format", "mdy", "--hour-format", "12"});
     QCOMPARE(QJsonDocument::fromJson(us.out).object()["downloadTime"].toString(),
              QStringLiteral("03/05/2018 05.04.09 PM"));
+
+    // A download from the keypad alone: zero bytes pad the keypad's text and
+    // fill the lock's; they are left out of every text.
+    AuditFileData keypadOnly = downloadData();
+    keypadOnly.identity = identityImage(QByteArray("KP1 v1.23 ABC", 13), QByteArray(),
+                                        QByteArray(91, '5'), bytes({18, 3, 5, 17, 4, 9}));
+    const Run zero =
+        cli({"identity", file(QStringLiteral("keypad.aud"), AuditFileWriter::toBytes(keypadOnly))});
+    QCOMPARE(zero.status, 0);
+    QVERIFY(!zero.out.contains("\\u0000"));
+    const QJsonObject z = QJsonDocument::fromJson(zero.out).object();
+    QCOMPARE(z["keypadDescription"].toString(), QStringLiteral(" ABC"));
+    QCOMPARE(z["keypadDate"].toString(), QString());
+    QCOMPARE(z["lockName"].toString(), QString());
+    QCOMPARE(z["lockSerialNumber"].toString(), QString());
 }
 
 void TestCli::timeLock()

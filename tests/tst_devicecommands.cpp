@@ -12,6 +12,8 @@
 #include "link/usblink.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "widgets/filedialogs.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -42,14 +44,16 @@ constexpr int Keypad = 126;
 class ModalDriver : public QObject
 {
 public:
-    QStringList boxes;   // "critical: ...", "information: ...", "question: ..."
-    QStringList dialogs; // class names, in the order they came up
+    QStringList boxes;     // "critical: ...", "information: ...", "question: ..."
+    QStringList boxOwners; // class name of each box's parent window
+    QStringList dialogs;   // class names, in the order they came up
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     int device = 1; // 1..5, or 126 for the keypad
     QString count = QStringLiteral("0");
     bool cancelSelection = false;
     bool exitUsersLog = true;
     QVector<QStringList> usersLogRows; // the users-log table when Exit was pressed
+    QStringList usersLogMisfits;       // headers and cells of that table cut by their column
     bool exitPressed = false;
     std::function<void(QDialog *)> onProgress;
     bool timedOut = false;
@@ -97,6 +101,8 @@ private:
                                      ? QStringLiteral("information")
                                      : QStringLiteral("question");
             boxes << kind + QStringLiteral(": ") + box->text();
+            boxOwners << QString::fromLatin1(
+                box->parentWidget() ? box->parentWidget()->metaObject()->className() : "none");
             QAbstractButton *button = box->button(QMessageBox::Ok);
             if (!button)
                 button = box->button(answer);
@@ -120,10 +126,19 @@ private:
             if (exitUsersLog && !log->workerRunning()) {
                 m_handled = true;
                 auto *table = log->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QString header = table->horizontalHeaderItem(c)->text();
+                    if (TextFit::headerTextWidth(table->horizontalHeader(), header) >
+                        table->columnWidth(c))
+                        usersLogMisfits << header;
+                }
                 for (int r = 0; r < table->rowCount(); ++r) {
                     QStringList cells;
-                    for (int c = 0; c < table->columnCount(); ++c)
+                    for (int c = 0; c < table->columnCount(); ++c) {
                         cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+                        if (TextFit::cellTextWidth(table, cells.last()) > table->columnWidth(c))
+                            usersLogMisfits << cells.last();
+                    }
                     usersLogRows << cells;
                 }
                 exitPressed = true;
@@ -212,6 +227,22 @@ using Command = void (MainWindow::*)();
 
 const QString NoInterface = QStringLiteral("critical: Unable to find any USB interface");
 
+const QString AskToSave =
+    QStringLiteral("question: The audit on screen was read from a device and has not been "
+                   "saved. Do you want to save it?");
+
+// A download of lock 3's audit, as a technician starts the day.
+void downloadLock3(Bench &bench)
+{
+    ModalDriver driver;
+    driver.device = 3;
+    bench.window->onTechAuditDl();
+    QVERIFY(!driver.timedOut);
+    QCOMPARE(driver.boxes, QStringList{QStringLiteral("information: Done")});
+    QVERIFY(bench.ui()->tableWidget->rowCount() > 0);
+    QVERIFY(bench.window->hasUnsavedDeviceAudit());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -237,12 +268,18 @@ private slots:
     void wrongKeyThenRightKey();
     void keyRemovedMidTransfer();
     void usersLog();
+    void usersLogTwelveHourDatesWhole();
     void usersLogIncompatibleFirmware();
     void usersLogExitWhileRunning();
     void noInterface_data();
     void noInterface();
     void secondInterfaceSelected_data();
     void secondInterfaceSelected();
+    void unsavedDownloadIsAskedFor_data();
+    void unsavedDownloadIsAskedFor();
+    void cancelledLockSelectionKeepsTheAudit();
+    void savedOrOpenedAuditAsksNothing();
+    void unsavedKeyAuditBeforeTimeLock();
 };
 
 // --- Audit downloads ---------------------------------------------------------
@@ -615,13 +652,14 @@ void TestDeviceCommands::createKey()
     QByteArray empty(8192, '\0');
     DallasKey::buildEmptyKeyImage(quint8(marker), reinterpret_cast<quint8 *>(empty.data()));
     const QByteArray image = held(bench.data().dallasKeyImage, HeldAudit::DallasKeyImageSize);
+    // The held key image belongs to the audit on screen (Save stores it for a
+    // key audit): the empty key is built apart from it.
+    QCOMPARE(image, QByteArray(8192, char(0x3C)));
     if (proceed) {
         QCOMPARE(driver.dialogs.last(), QStringLiteral("WriteDallasDialog"));
-        QCOMPARE(image, empty);
         QCOMPARE(bench.sim->interface().key->memory, empty);
     } else {
         QCOMPARE(driver.dialogs, QStringList{QStringLiteral("QMessageBox")});
-        QCOMPARE(image, QByteArray(8192, char(0x3C)));
         QCOMPARE(bench.sim->interface().key->memory, Sim::DallasKey::blankAuditKey().memory);
         QVERIFY(bench.sim->exchanges().isEmpty());
     }
@@ -770,6 +808,22 @@ void TestDeviceCommands::usersLog()
     for (const QStringList &row : expected)
         QCOMPARE(rows.value(names.indexOf(row.first())), row);
     QCOMPARE(bench.sim->exchanges().size(), 105);
+    QCOMPARE(driver.usersLogMisfits, QStringList());
+}
+
+void TestDeviceCommands::usersLogTwelveHourDatesWhole()
+{
+    // The widest dates, with AM and PM, show whole in the dialog's table.
+    Bench bench(Sim::Simulation::makeDemoInstallation());
+    writeSetting(QStringLiteral("DateFormat"), 1);
+    writeSetting(QStringLiteral("HourFormat"), 1);
+    ModalDriver driver;
+    driver.device = 1;
+    bench.window->onLogDl();
+    QVERIFY(!driver.timedOut);
+    QVERIFY(driver.usersLogRows.size() == 93);
+    QCOMPARE(driver.usersLogRows[2].value(2), QStringLiteral("02/05/2024 07.56.10 AM"));
+    QCOMPARE(driver.usersLogMisfits, QStringList());
 }
 
 void TestDeviceCommands::usersLogIncompatibleFirmware()
@@ -787,6 +841,9 @@ void TestDeviceCommands::usersLogIncompatibleFirmware()
                           QStringLiteral("QMessageBox")}));
     QVERIFY(driver.exitPressed);
     QCOMPARE(driver.usersLogRows.size(), 0);
+    // The message belongs to the users-log dialog, which stays in front of
+    // the main window while it shows.
+    QCOMPARE(driver.boxOwners, QStringList{QStringLiteral("UsersLogDialog")});
 }
 
 void TestDeviceCommands::usersLogExitWhileRunning()
@@ -896,6 +953,160 @@ void TestDeviceCommands::secondInterfaceSelected()
     QVERIFY(!bench.sim->exchanges().isEmpty());
     for (const Sim::Exchange &e : bench.sim->exchanges())
         QCOMPARE(e.interfaceIndex, 0);
+}
+
+// --- Unsaved audits -----------------------------------------------------------
+
+enum class Step { Close, New, Open, Download, KeyRead };
+Q_DECLARE_METATYPE(Step)
+
+void TestDeviceCommands::unsavedDownloadIsAskedFor_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs"); // the name typed in the save dialog
+    QTest::addColumn<bool>("kept");      // the audit is still on screen
+    QTest::addColumn<bool>("saved");
+
+    const QString typed = QStringLiteral("vault");
+    QTest::newRow("close, cancel")
+        << Step::Close << int(QMessageBox::Cancel) << QString() << true << false;
+    QTest::newRow("close, discard")
+        << Step::Close << int(QMessageBox::Discard) << QString() << true << false;
+    QTest::newRow("close, save") << Step::Close << int(QMessageBox::Save) << typed << true << true;
+    QTest::newRow("close, save dialog cancelled")
+        << Step::Close << int(QMessageBox::Save) << QString() << true << false;
+    QTest::newRow("new, cancel") << Step::New << int(QMessageBox::Cancel) << QString() << true
+                                 << false;
+    QTest::newRow("new, discard") << Step::New << int(QMessageBox::Discard) << QString() << false
+                                  << false;
+    QTest::newRow("new, save") << Step::New << int(QMessageBox::Save) << typed << false << true;
+    QTest::newRow("open, cancel") << Step::Open << int(QMessageBox::Cancel) << QString() << true
+                                  << false;
+    QTest::newRow("download, cancel")
+        << Step::Download << int(QMessageBox::Cancel) << QString() << true << false;
+    QTest::newRow("key read, cancel")
+        << Step::KeyRead << int(QMessageBox::Cancel) << QString() << true << false;
+}
+
+void TestDeviceCommands::unsavedDownloadIsAskedFor()
+{
+    QFETCH(Step, step);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, kept);
+    QFETCH(bool, saved);
+
+    Bench bench(testSimulation(testInstallation()));
+    downloadLock3(bench);
+    const QVector<QStringList> rows = tableTexts(bench.ui()->tableWidget);
+    const QString typed =
+        saveAs.isEmpty() ? QString() : bench.home.path() + QLatin1Char('/') + saveAs;
+
+    ModalDriver driver;
+    driver.answer = QMessageBox::StandardButton(answer);
+    if (answer == QMessageBox::Save)
+        FileDialogs::setNextFileName(typed); // the Save answer asks for a name
+    bool closed = false;
+    switch (step) {
+    case Step::Close:
+        closed = bench.window->close();
+        break;
+    case Step::New:
+        bench.window->on_buttonNew_clicked();
+        break;
+    case Step::Open:
+        bench.window->on_buttonOpen_clicked();
+        break;
+    case Step::Download:
+        bench.window->onTechAuditDl();
+        break;
+    case Step::KeyRead:
+        bench.window->on_toolButton_2_clicked();
+        break;
+    }
+    QVERIFY(!driver.timedOut);
+    // Asked once, with Save as the default answer; nothing else came up.
+    QCOMPARE(driver.boxes, QStringList{AskToSave});
+    QCOMPARE(driver.dialogs, QStringList{QStringLiteral("QMessageBox")});
+
+    if (step == Step::Close)
+        QCOMPARE(closed, answer == QMessageBox::Discard || saved);
+    if (kept)
+        QCOMPARE(tableTexts(bench.ui()->tableWidget), rows);
+    else
+        QCOMPARE(bench.ui()->tableWidget->rowCount(), 0);
+    // The typed name without a suffix is saved as an audit file.
+    QCOMPARE(QFile::exists(typed + QStringLiteral(".aud")), saved);
+    QCOMPARE(bench.window->hasUnsavedDeviceAudit(), kept && !saved);
+}
+
+void TestDeviceCommands::cancelledLockSelectionKeepsTheAudit()
+{
+    Bench bench(testSimulation(testInstallation()));
+    downloadLock3(bench);
+    const QVector<QStringList> rows = tableTexts(bench.ui()->tableWidget);
+    const QStringList panel = panelTexts(bench.ui());
+
+    // Discard agrees to lose the audit for a new download; the lock dialog's
+    // Cancel then starts none, and the audit stays.
+    ModalDriver driver;
+    driver.answer = QMessageBox::Discard;
+    driver.cancelSelection = true;
+    bench.window->onTechAuditDl();
+    QVERIFY(!driver.timedOut);
+    QCOMPARE(driver.boxes, QStringList{AskToSave});
+    QCOMPARE(driver.dialogs,
+             (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("SelectLockDialog")}));
+    QCOMPARE(tableTexts(bench.ui()->tableWidget), rows);
+    QCOMPARE(panelTexts(bench.ui()), panel);
+}
+
+void TestDeviceCommands::savedOrOpenedAuditAsksNothing()
+{
+    Bench bench(testSimulation(testInstallation()));
+    downloadLock3(bench);
+    const QString file = bench.home.path() + QStringLiteral("/lock3.aud");
+    QVERIFY(bench.window->saveAuditFile(file));
+    QVERIFY(!bench.window->hasUnsavedDeviceAudit());
+
+    ModalDriver driver;
+    bench.window->on_buttonNew_clicked(); // saved: cleared without a question
+    QCOMPARE(bench.ui()->tableWidget->rowCount(), 0);
+    QVERIFY(bench.window->openAuditFile(file));
+    QVERIFY(!bench.window->hasUnsavedDeviceAudit());
+    QVERIFY(bench.window->close()); // opened from a file: closes without a question
+    QCOMPARE(driver.boxes, QStringList());
+}
+
+void TestDeviceCommands::unsavedKeyAuditBeforeTimeLock()
+{
+    // A time-lock download takes the events of a key audit off the screen:
+    // asked first, and Cancel leaves everything as it was.
+    Sim::Installation inst = testInstallation();
+    Bench bench(testSimulation(inst));
+    bench.sim->interface().key = Sim::DallasKey::blankAuditKey();
+    {
+        ModalDriver driver; // prepares the key: Yes to its question
+        bench.window->onDigiAudit();
+    }
+    QVERIFY(inst.fillKey(1, *bench.sim->interface().key, Sim::deviceTime(2024, 6, 14, 17, 45, 0)));
+    {
+        ModalDriver driver;
+        bench.window->on_toolButton_2_clicked();
+        QCOMPARE(driver.boxes, QStringList{QStringLiteral("information: Done")});
+    }
+    QVERIFY(bench.window->hasUnsavedDeviceAudit());
+    const QVector<QStringList> rows = tableTexts(bench.ui()->tableWidget);
+    QVERIFY(!rows.isEmpty());
+
+    ModalDriver driver;
+    driver.answer = QMessageBox::Cancel;
+    bench.window->onTimeLock();
+    QCOMPARE(driver.boxes, QStringList{AskToSave});
+    QCOMPARE(driver.dialogs, QStringList{QStringLiteral("QMessageBox")});
+    QCOMPARE(tableTexts(bench.ui()->tableWidget), rows);
+    QCOMPARE(bench.data().auditSource, 0);
 }
 
 QTEST_MAIN(TestDeviceCommands)

@@ -7,6 +7,7 @@
 #include "widgets/filedialogs.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
@@ -75,6 +76,8 @@ private slots:
     void spreadsheetHoldsEveryRow();
     void pdfHoldsEveryRowAndTheCaption();
     void translatedTexts();
+    void typedNameGetsItsSuffix_data();
+    void typedNameGetsItsSuffix();
     void cancelledDialogWritesNothing_data();
     void cancelledDialogWritesNothing();
     void failureIsReported_data();
@@ -152,6 +155,46 @@ void TestExportCommands::translatedTexts()
     QCOMPARE(text.count(QStringLiteral("Schloss")), 5);
     QCOMPARE(text.count(QStringLiteral("Tastatur")), 1);
     QVERIFY(text.contains(QStringLiteral("Seite 1 von 1")));
+}
+
+void TestExportCommands::typedNameGetsItsSuffix_data()
+{
+    QTest::addColumn<int>("command"); // 0 Save, 1 Export to Pdf, 2 Export to Excel
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("save") << 0 << "vault"
+                          << "vault.aud";
+    QTest::newRow("save, suffix typed") << 0 << "vault.aud"
+                                        << "vault.aud";
+    QTest::newRow("save, other suffix kept") << 0 << "vault.bak"
+                                             << "vault.bak";
+    QTest::newRow("pdf") << 1 << "report"
+                         << "report.pdf";
+    QTest::newRow("xlsx") << 2 << "report"
+                          << "report.xlsx";
+    QTest::newRow("dotted folder") << 2 << "v1.2/report"
+                                   << "v1.2/report.xlsx";
+}
+
+void TestExportCommands::typedNameGetsItsSuffix()
+{
+    QFETCH(int, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    TestHome home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("v1.2")));
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    FileDialogs::setNextFileName(home.path() + QLatin1Char('/') + typed);
+    if (command == 0)
+        window.on_buttonSave_clicked();
+    else if (command == 1)
+        window.onExportPdf();
+    else
+        window.onExportXlsx();
+    QVERIFY(QFile::exists(home.path() + QLatin1Char('/') + written));
+    if (typed != written)
+        QVERIFY(!QFile::exists(home.path() + QLatin1Char('/') + typed));
 }
 
 void TestExportCommands::cancelledDialogWritesNothing_data()

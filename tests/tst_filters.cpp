@@ -115,6 +115,7 @@ private slots:
     void checkListSummary_data();
     void checkListSummary();
     void clickInPopupTogglesOnce();
+    void clickAnywhereOnTheBoxOpensTheList();
 };
 
 void TestFilters::listsHoldDistinctValuesInOrder()
@@ -296,14 +297,19 @@ void TestFilters::widgetsFollowColumns()
 
     // Item i starts 15 pixels right of column i and is 30 pixels narrower. A
     // column scrolled off to the left leaves its widget cut at the row's
-    // left edge, where the layout item stops it.
+    // left edge, where the layout item stops it; one that runs past the
+    // visible part of the table ends 15 pixels before its right edge, so a
+    // list's arrow stays in reach.
     const auto aligned = [&] {
         const int headerX = header->mapToGlobal(QPoint(0, 0)).x();
         const int hostX = window.form()->widget->mapToGlobal(QPoint(0, 0)).x();
+        const int visibleEnd = headerX - hostX + header->viewport()->width() - 15;
         for (int i = 0; i < 5; ++i) {
             const QRect geometry = layout->itemAt(i)->geometry();
             const int left = headerX - hostX + header->sectionViewportPosition(i) + 15;
-            const int width = header->sectionSize(i) - 30;
+            int width = header->sectionSize(i) - 30;
+            if (left < visibleEnd && left + width > visibleEnd)
+                width = visibleEnd - left;
             const bool cut = left < 0 && layout->itemAt(i)->widget();
             if (cut ? (geometry.x() != 0 || qMax(0, geometry.width()) != qMax(0, left + width))
                     : (geometry.x() != left || geometry.width() != width))
@@ -335,6 +341,16 @@ void TestFilters::widgetsFollowColumns()
     QTRY_VERIFY(header->offset() > 0);
     QTRY_VERIFY(aligned());
     QCOMPARE(lists(window)[2]->x(), eventListX - header->offset());
+
+    // A wide Event column keeps the Event list's arrow in view.
+    scroll->setValue(0);
+    header->resizeSection(3, 150);
+    header->resizeSection(4, 3000);
+    QTRY_VERIFY(aligned());
+    const QWidget *eventList = lists(window)[2];
+    const QWidget *viewport = window.form()->tableWidget->viewport();
+    QTRY_VERIFY(eventList->mapToGlobal(QPoint(eventList->width(), 0)).x() <=
+                viewport->mapToGlobal(QPoint(viewport->width(), 0)).x());
 }
 
 void TestFilters::checkListStates()
@@ -436,6 +452,34 @@ void TestFilters::clickInPopupTogglesOnce()
     QCOMPARE(list.checkedTexts(), QStringList({"first", "second"}));
     QCOMPARE(list.lineEdit()->text(), QString()); // all checked
     list.hidePopup();
+}
+
+void TestFilters::clickAnywhereOnTheBoxOpensTheList()
+{
+    TestHome home;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showEventList(sampleEvents());
+    QCheckList *list = lists(window)[1];
+    QLineEdit *text = list->lineEdit();
+
+    // On its text: the list opens when the click ends and stays open.
+    QTest::mousePress(text, Qt::LeftButton, {}, text->rect().center());
+    QVERIFY(!list->view()->isVisible());
+    QTest::mouseRelease(text, Qt::LeftButton, {}, text->rect().center());
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::qWait(50);
+    QVERIFY(list->view()->isVisible());
+    list->hidePopup();
+    QTRY_VERIFY(!list->view()->isVisible());
+
+    // On the frame beside the text.
+    const QPoint frame(text->geometry().left() / 2, list->height() / 2);
+    QVERIFY(!text->geometry().contains(frame));
+    QTest::mouseClick(list, Qt::LeftButton, {}, frame);
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
 }
 
 QTEST_MAIN(TestFilters)

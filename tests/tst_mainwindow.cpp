@@ -5,12 +5,14 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -63,6 +65,9 @@ private slots:
     void settingsOkStoresFormats();
     void nonsenseSettings();
     void unwritableSettingsFolder();
+    void standardShortcuts();
+    void noInterfacePlaceholder();
+    void iconsForHighDensityScreens();
 };
 
 void TestMainWindow::firstStart()
@@ -70,8 +75,10 @@ void TestMainWindow::firstStart()
     TestHome home;
     QVERIFY(!QFile::exists(settingsFilePath(false)));
     MainWindow window;
-    QCOMPARE(window.size(), QSize(1100, 700));
-    QCOMPARE(window.minimumSize(), QSize(1100, 700));
+    // The designed size, wider only where the tool row needs it at this font.
+    QCOMPARE(window.size(), window.minimumSize());
+    QVERIFY(window.minimumWidth() >= 1100);
+    QCOMPARE(window.minimumHeight(), 700);
     QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
     QCOMPARE(window.currentLanguage(), QStringLiteral("en"));
     // Written by the language step of the start-up, folders included.
@@ -165,8 +172,11 @@ void TestMainWindow::layoutAndMenus()
         ui->toolButton_2, ui->btnDownlad, ui->btnSettings, ui->btnLanguage,  ui->buttonAbout};
     QSet<qint64> icons;
     for (QToolButton *b : tools) {
-        QCOMPARE(b->minimumSize(), QSize(75, 80));
-        QCOMPARE(b->maximumSize(), QSize(75, 80));
+        // The designed size, larger only where the label needs it.
+        QVERIFY(b->minimumWidth() >= 75 && b->minimumHeight() >= 80);
+        QCOMPARE(b->maximumSize(), b->minimumSize());
+        if (b == ui->buttonNew || b == ui->btnSettings)
+            QCOMPARE(b->minimumSize(), QSize(75, 80));
         QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
         icons.insert(b->icon().pixmap(40, 40).toImage().cacheKey());
     }
@@ -270,7 +280,7 @@ void TestMainWindow::nonsenseSettings()
         s.setValue(QStringLiteral("HourFormat"), 42);
     }
     MainWindow window;
-    QCOMPARE(window.size(), QSize(1100, 700));
+    QCOMPARE(window.size(), window.minimumSize());
     window.showEventList(sampleEvents());
     // An unreadable date format reads as 0; with an hour format of 42 the pair
     // is none of the three named ones, so month first with the 12-hour clock.
@@ -293,6 +303,66 @@ void TestMainWindow::unwritableSettingsFolder()
     QCOMPARE(window.form()->tableWidget->rowCount(), 2);
     window.close();
     QVERIFY(!QFile::exists(settingsFilePath(false)));
+}
+
+void TestMainWindow::standardShortcuts()
+{
+    TestHome home;
+    MainWindow window;
+    QList<QKeySequence> keys;
+    for (const QAction *action : window.actions())
+        keys << action->shortcuts();
+    for (QKeySequence::StandardKey key :
+         {QKeySequence::New, QKeySequence::Open, QKeySequence::Save, QKeySequence::Quit})
+        for (const QKeySequence &binding : QKeySequence::keyBindings(key))
+            QVERIFY2(keys.contains(binding), qPrintable(binding.toString()));
+    const QAction *quit = window.findChild<QAction *>(QStringLiteral("actionQuit"));
+    QVERIFY(quit && !quit->shortcut().isEmpty());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    window.showEventList(sampleEvents());
+    QTest::keySequence(&window, QKeySequence(QKeySequence::New));
+    QCOMPARE(window.form()->tableWidget->rowCount(), 0);
+    QTest::keySequence(&window, quit->shortcut());
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void TestMainWindow::noInterfacePlaceholder()
+{
+    TestHome home;
+    MainWindow window; // no interface attached in this test
+    QComboBox *box = window.form()->comboBox;
+    QCOMPARE(box->count(), 0);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->placeholderText(), QStringLiteral("No USB interface found"));
+    QVERIFY(box->toolTip().contains(box->placeholderText()));
+    window.form()->buttonRefresh->click();
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->placeholderText(), QStringLiteral("No USB interface found"));
+    window.onLangDe();
+    QCOMPARE(box->placeholderText(), QStringLiteral("Keine USB-Schnittstelle gefunden"));
+}
+
+void TestMainWindow::iconsForHighDensityScreens()
+{
+    // At twice the scale every icon is drawn from a picture of twice its
+    // shown size, never scaled up from a smaller one.
+    TestHome home;
+    MainWindow window;
+    const Ui::MainWindow *ui = window.form();
+    for (const QToolButton *button : window.findChildren<QToolButton *>()) {
+        if (button->icon().isNull())
+            continue; // the tab bar's own scroll arrows
+        const QSize doubled = button->iconSize() * 2;
+        QCOMPARE(button->icon().pixmap(doubled).size(), doubled);
+        if (button->menu())
+            for (const QAction *action : button->menu()->actions())
+                if (!action->icon().isNull())
+                    QCOMPARE(action->icon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
+    }
+    QVERIFY(ui->labelUsb->pixmap()->width() >= 2 * ui->labelUsb->width());
 }
 
 QTEST_MAIN(TestMainWindow)

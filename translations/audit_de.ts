@@ -615,6 +615,14 @@ auslesen</translation>
         <translation>Keine USB-Schnittstelle gefunden</translation>
     </message>
     <message>
+        <source>No USB interface found</source>
+        <translation>Keine USB-Schnittstelle gefunden</translation>
+    </message>
+    <message>
+        <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
+        <translation>Das angezeigte Audit wurde von einem Gerät gelesen und noch nicht gespeichert. Möchten Sie es speichern?</translation>
+    </message>
+    <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Achtung: Dieser Vorgang löscht alle Daten im Dallas-Schlüssel. Möchten Sie fortfahren?</translation>
     </message>

@@ -615,6 +615,14 @@ audit key</translation>
         <translation>Unable to find any USB interface</translation>
     </message>
     <message>
+        <source>No USB interface found</source>
+        <translation>No USB interface found</translation>
+    </message>
+    <message>
+        <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
+        <translation>The audit on screen was read from a device and has not been saved. Do you want to save it?</translation>
+    </message>
+    <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</translation>
     </message>

@@ -616,6 +616,14 @@ Dallas</translation>
         <translation>No se encuentra ninguna interfaz USB</translation>
     </message>
     <message>
+        <source>No USB interface found</source>
+        <translation>Sin interfaz USB</translation>
+    </message>
+    <message>
+        <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
+        <translation>La auditoría en pantalla se leyó de un dispositivo y no se ha guardado. ¿Desea guardarla?</translation>
+    </message>
+    <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Atención: esta operación borrará todos los datos de la llave Dallas. ¿Desea continuar?</translation>
     </message>

@@ -615,6 +615,14 @@ d&apos;audit Dallas</translation>
         <translation>Aucune interface USB trouvée</translation>
     </message>
     <message>
+        <source>No USB interface found</source>
+        <translation>Aucune interface USB trouvée</translation>
+    </message>
+    <message>
+        <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
+        <translation>L&apos;audit affiché a été lu sur un appareil et n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer ?</translation>
+    </message>
+    <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
     </message>

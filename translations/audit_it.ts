@@ -615,6 +615,14 @@ Dallas audit</translation>
         <translation>Nessuna interfaccia USB trovata</translation>
     </message>
     <message>
+        <source>No USB interface found</source>
+        <translation>Nessuna interfaccia USB trovata</translation>
+    </message>
+    <message>
+        <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
+        <translation>L&apos;audit sullo schermo è stato letto da un dispositivo e non è stato salvato. Salvarlo?</translation>
+    </message>
+    <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Attenzione: questa operazione cancellerà tutti i dati della chiave Dallas. Continuare?</translation>
     </message>

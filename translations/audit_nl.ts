@@ -615,6 +615,14 @@ uitlezen</translation>
         <translation>Geen USB-interface gevonden</translation>
     </message>
     <message>
+        <source>No USB interface found</source>
+        <translation>Geen USB-interface gevonden</translation>
+    </message>
+    <message>
+        <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
+        <translation>De audit op het scherm is van een apparaat gelezen en nog niet opgeslagen. Wilt u deze opslaan?</translation>
+    </message>
+    <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
         <translation>Waarschuwing: deze bewerking wist alle gegevens op de Dallas-sleutel. Wilt u doorgaan?</translation>
     </message>

@@ -14,6 +14,9 @@ int main(int argc, char *argv[])
         std::fputs(WindowCommandLine::usage(program).toLocal8Bit().constData(), stdout);
         return 0;
     }
+    // Icons come from pictures of twice their shown size: on a high-density
+    // screen they are drawn from those, not scaled up.
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     const auto request = WindowCommandLine::parse(app.arguments().mid(1));
     if (!request.error.isEmpty()) {

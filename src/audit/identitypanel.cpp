@@ -10,6 +10,10 @@ IdentityPanelTexts identityPanelTexts(const DeviceIdentity &identity, int dateFo
         QStringList{identity.keypadName,        identity.keypadVersion, identity.keypadDate,
                     identity.keypadDescription, identity.lockName,      identity.lockSerialNumber,
                     identity.lockVersion,       identity.timeDelay,     identity.openWindow};
+    // The devices pad unused text with zero bytes (all of the lock's text
+    // after a download from the keypad alone): they show as nothing.
+    for (QString &value : texts.values)
+        value.remove(QChar(0));
     if (identity.downloadTime.isValid())
         texts.downloadTime = Catalogue::displayLocale().toString(
             identity.downloadTime, Catalogue::dateTimePattern(dateFormat, hourFormat));

@@ -28,7 +28,8 @@ struct IdentityPanelTexts
     QVector<QStringList> userRows; // [slot name, status] for every slot that is not absent
 };
 
-// Builds the panel texts with the given date and hour formats.
+// Builds the panel texts with the given date and hour formats; zero bytes of
+// the device texts are left out.
 IdentityPanelTexts identityPanelTexts(const DeviceIdentity &identity, int dateFormat,
                                       int hourFormat);
 

@@ -81,7 +81,7 @@ ReadDallasDialog::ReadDallasDialog(QWidget *parent, const QString &interfaceName
 
 void ReadDallasDialog::ErrorInformation(QString message, bool done)
 {
-    MessageBoxes::information(m_boxParent, message);
+    MessageBoxes::information(this, message);
     *m_success = done;
 }
 

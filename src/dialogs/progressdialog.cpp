@@ -4,8 +4,7 @@
 #include "app/appinfo.h"
 #include "widgets/messageboxes.h"
 
-ProgressDialog::ProgressDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::ProgressDialog), m_boxParent(parent)
+ProgressDialog::ProgressDialog(QWidget *parent) : QDialog(parent), ui(new Ui::ProgressDialog)
 {
     ui->setupUi(this);
     ui->labelError->hide();
@@ -42,12 +41,13 @@ void ProgressDialog::SetText(QString message, bool isError)
 
 void ProgressDialog::ErrorCritical(QString message)
 {
-    MessageBoxes::critical(m_boxParent, message);
+    // Parented to this dialog, so the dialog stays in front while it shows.
+    MessageBoxes::critical(this, message);
 }
 
 void ProgressDialog::ErrorInformation(QString message)
 {
-    MessageBoxes::information(m_boxParent, message);
+    MessageBoxes::information(this, message);
 }
 
 void ProgressDialog::on_buttonCancel_clicked()

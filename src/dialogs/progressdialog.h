@@ -42,7 +42,6 @@ protected:
     void workerDone() { m_running = false; }
 
     Ui::ProgressDialog *ui;
-    QWidget *m_boxParent;
 
 private:
     std::shared_ptr<StopFlag> m_stop;

@@ -6,6 +6,7 @@
 #include "audit/userslog.h"
 #include "sessions/userslogworker.h"
 #include "widgets/messageboxes.h"
+#include "widgets/textfit.h"
 #include "workerthread.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,7 @@
 
 UsersLogDialog::UsersLogDialog(QWidget *parent, int interfaceIndex, const QString &interfaceName,
                                quint8 *usersLogImage, int *lockNumber)
-    : QDialog(parent), ui(new Ui::UsersLogDialog), m_boxParent(parent), m_image(usersLogImage),
+    : QDialog(parent), ui(new Ui::UsersLogDialog), m_image(usersLogImage),
       m_interfaceIndex(interfaceIndex), m_interfaceName(interfaceName), m_lockNumber(lockNumber)
 {
     ui->setupUi(this);
@@ -27,6 +28,9 @@ UsersLogDialog::UsersLogDialog(QWidget *parent, int interfaceIndex, const QStrin
     for (int i = 0; i < headers.size(); ++i)
         ui->tableWidget->setColumnWidth(i, 150);
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
+    TextFit::fitColumns(ui->tableWidget, {150, 150, 150});
+    ui->tableWidget->verticalHeader()->setDefaultSectionSize(
+        TextFit::compactRowHeight(ui->tableWidget));
 
     auto *worker =
         new UsersLogWorker(m_interfaceIndex, m_interfaceName, m_image, &m_done, m_lockNumber);
@@ -60,6 +64,10 @@ void UsersLogDialog::fillUsersLog()
         for (int column = 0; column < cells.size(); ++column)
             ui->tableWidget->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    // Every name and date whole (a 12-hour date with AM/PM is wider than
+    // the designed column): the dialog grows when its table needs to.
+    TextFit::fitColumnsToCells(ui->tableWidget);
+    ui->tableWidget->setMinimumWidth(TextFit::tableWidthForColumns(ui->tableWidget));
 }
 
 void UsersLogDialog::updateProgress(int progress)
@@ -74,12 +82,13 @@ void UsersLogDialog::setProgress(bool determinate)
 
 void UsersLogDialog::ErrorCritical(QString message)
 {
-    MessageBoxes::critical(m_boxParent, message);
+    // Parented to this dialog, so the dialog stays in front while it shows.
+    MessageBoxes::critical(this, message);
 }
 
 void UsersLogDialog::ErrorInformation(QString message)
 {
-    MessageBoxes::information(m_boxParent, message);
+    MessageBoxes::information(this, message);
 }
 
 void UsersLogDialog::requestClose()

@@ -41,7 +41,6 @@ private:
     void requestClose();
 
     Ui::UsersLogDialog *ui;
-    QWidget *m_boxParent;
     quint8 *m_image;
     int m_interfaceIndex;
     QString m_interfaceName;

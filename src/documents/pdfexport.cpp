@@ -17,6 +17,20 @@ QString headerHtml()
            QStringLiteral("</b></td></tr></table>");
 }
 
+namespace {
+// The download label escaped for HTML, with its date and time (what follows
+// the caption's colon) kept on one line: a long caption may wrap, the time
+// is never split from its date or its AM/PM.
+QString unbrokenDateTime(const QString &label)
+{
+    const int colon = label.lastIndexOf(QLatin1Char(':'), label.indexOf(QLatin1Char('/')));
+    const int start = colon < 0 ? 0 : colon + 1;
+    return label.left(start).toHtmlEscaped() +
+           QStringLiteral("<span style=\"white-space: nowrap;\">") +
+           label.mid(start).toHtmlEscaped() + QStringLiteral("</span>");
+}
+} // namespace
+
 QString footerHtml(const QString &fileName, const QString &downloadDate)
 {
     const QString cell = QStringLiteral("<td width=\"%1\" align=\"center\" valign=\"middle\" "
@@ -29,7 +43,7 @@ QString footerHtml(const QString &fileName, const QString &downloadDate)
            QStringLiteral(" &page; ") +
            Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "of")).toHtmlEscaped() +
            QStringLiteral(" &total;</td>") + cell.arg(QStringLiteral("40%")) +
-           downloadDate.toHtmlEscaped() + QStringLiteral("</td></tr></table>");
+           unbrokenDateTime(downloadDate) + QStringLiteral("</td></tr></table>");
 }
 
 QString tableTag()
@@ -40,7 +54,9 @@ QString tableTag()
 
 QString headingRow(const QStringList &headers)
 {
-    static const char *const widths[] = {"4%", "10%", "18%", "14%", "54%"};
+    // The Date column holds a 12-hour date with its AM/PM on one line and the
+    // User column a dynamic user's name; the Event column has room to spare.
+    static const char *const widths[] = {"4%", "10%", "22%", "16%", "48%"};
     QString row = QStringLiteral("<tr>");
     for (int i = 0; i < 5; ++i)
         row += QStringLiteral("<th align=\"left\" width=\"%1\">").arg(QLatin1String(widths[i])) +
@@ -65,7 +81,9 @@ void setUp(TextPrinter &printer, const QString &fileName, const QString &downloa
     printer.setHeaderText(headerHtml());
     printer.setHeaderSize(7);
     printer.setFooterText(footerHtml(fileName, downloadDate));
-    printer.setFooterSize(7);
+    // 7 mm hold one line of each cell; a caption that wraps in the language
+    // shown gets the room of its second line.
+    printer.setFooterSize(qMax(7.0, printer.footerTextHeight()));
 }
 
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,

@@ -356,6 +356,17 @@ bool TextPrinter::paintPages(QPrinter *printer, int pageCount,
     return painter.end();
 }
 
+double TextPrinter::footerTextHeight() const
+{
+    if (m_footerText.isEmpty())
+        return 0;
+    // The widest page numbers a long export can show.
+    QTextDocument footer;
+    footer.setHtml(substitute(m_footerText, 99999, 99999));
+    prepareDocument(&footer, m_printer, QSizeF(footerRect(m_printer).width(), -1), false);
+    return footer.size().height() / (K * m_printer->logicalDpiY());
+}
+
 QString TextPrinter::substitute(QString text, int pageNumber, int pageCount) const
 {
     const QDate today = QDate::currentDate();

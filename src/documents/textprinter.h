@@ -60,6 +60,8 @@ public:
     void setFooterRule(double points);
     QString footerText() const { return m_footerText; }
     void setFooterText(const QString &html) { m_footerText = html; }
+    // Height in millimetres that the footer text needs at the footer's width.
+    double footerTextHeight() const;
 
     QString bodyHtml() const { return m_bodyHtml; }
     void setBodyHtml(const QString &html) { m_bodyHtml = html; }

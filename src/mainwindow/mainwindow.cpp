@@ -6,11 +6,16 @@
 #include "link/usblink.h"
 #include "settingsdialog.h"
 #include "widgets/messageboxes.h"
+#include "widgets/textfit.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QSettings>
+#include <QTextDocument>
+#include <QToolButton>
 
 static void initResources()
 {
@@ -28,6 +33,11 @@ MainWindow::MainWindow(QWidget *parent)
     setAcceptDrops(true); // an .aud file dropped anywhere on the window opens
     m_applicationTitle = AppInfo::applicationTitle();
     createFilterWidgets();
+    // These labels show texts from devices and files: never markup.
+    for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate,
+                          ui->labelKeypadDescription, ui->labelLockName, ui->labelLockSN,
+                          ui->labelLockVersion, ui->labelTD, ui->labelOW, ui->labelDlDate})
+        label->setTextFormat(Qt::PlainText);
 
     // 2-3. Geometry and state; an empty or invalid value keeps the designed size.
     {
@@ -47,7 +57,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 7.
     ui->tabWidget->setCurrentIndex(0);
-    ui->comboBox->addItems(m_interfaceList);
+    showInterfaces();
     ui->label_13->hide();
     ui->tableWidgetT2->hide();
     ui->label_15->hide();
@@ -55,6 +65,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 8. Held data empty.
     m_held->resetImages();
+
+    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { fitInterfaceBox(); });
+    addStandardShortcuts();
 
     // 9-11.
     m_network = new QNetworkAccessManager(this);
@@ -70,11 +84,40 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!confirmDiscardUnsaved()) {
+        event->ignore();
+        return;
+    }
     QSettings settings(settingsFilePath(true), QSettings::IniFormat);
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
     settings.sync();
     event->accept();
+}
+
+void MainWindow::addStandardShortcuts()
+{
+    // The platform's usual keys. They live on window actions, not on the
+    // buttons: a button's shortcut is reset whenever its text changes.
+    const std::pair<QKeySequence::StandardKey, void (MainWindow::*)()> keys[] = {
+        {QKeySequence::New, &MainWindow::on_buttonNew_clicked},
+        {QKeySequence::Open, &MainWindow::on_buttonOpen_clicked},
+        {QKeySequence::Save, &MainWindow::on_buttonSave_clicked},
+    };
+    for (const auto &key : keys) {
+        auto *action = new QAction(this);
+        action->setShortcuts(key.first);
+        connect(action, &QAction::triggered, this, key.second);
+        addAction(action);
+    }
+    auto *quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("actionQuit"));
+    quit->setShortcuts(QKeySequence::Quit);
+    // Some keyboard schemes have no quit key; Ctrl+Q is the desktop habit.
+    if (quit->shortcuts().isEmpty())
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
 }
 
 void MainWindow::buildMenus()
@@ -134,8 +177,60 @@ void MainWindow::buildMenus()
 void MainWindow::refreshInterfaces()
 {
     m_interfaceList = UsbLink::listInterfaces();
-    ui->comboBox->clear();
-    ui->comboBox->addItems(m_interfaceList);
+    showInterfaces();
+}
+
+void MainWindow::showInterfaces()
+{
+    QComboBox *box = ui->comboBox;
+    box->clear();
+    box->addItems(m_interfaceList);
+    // With a placeholder set, the box does not pick its first entry itself.
+    box->setCurrentIndex(m_interfaceList.isEmpty() ? -1 : 0);
+    fitInterfaceBox();
+}
+
+void MainWindow::fitInterfaceBox()
+{
+    QComboBox *box = ui->comboBox;
+    // With nothing attached the box says so instead of standing empty.
+    box->setPlaceholderText(tr("No USB interface found"));
+    if (m_interfaceList.isEmpty())
+        box->setCurrentIndex(-1);
+
+    // Wide enough for the longest name within reason; a longer one is
+    // elided by the box and shown whole in its tooltip.
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = m_interfaceList.isEmpty() ? metrics.horizontalAdvance(box->placeholderText()) : 0;
+    for (const QString &name : m_interfaceList)
+        widest = qMax(widest, metrics.horizontalAdvance(name));
+    const int arrow = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+    box->setMinimumSize(qBound(150, widest + arrow + 24, 320), qMax(23, box->sizeHint().height()));
+    box->setMaximumSize(box->minimumSize());
+    // The name comes from the device: shown as plain text, never as markup.
+    const QString name = m_interfaceList.isEmpty() ? box->placeholderText() : box->currentText();
+    box->setToolTip(Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal));
+    fitWindowWidth();
+}
+
+void MainWindow::fitWindowWidth()
+{
+    // The designed 1100 pixels, or what the tool row needs in this language.
+    ui->horizontalLayout->invalidate();
+    const int needed = ui->verticalLayout->totalMinimumSize().width();
+    setMinimumWidth(qMax(1100, needed));
+}
+
+void MainWindow::fitToolRow()
+{
+    // Every tool button of the row keeps its designed 75 x 80 pixels unless
+    // its label in the current language needs more.
+    for (int i = 0; i < ui->horizontalLayout->count(); ++i) {
+        auto *button = qobject_cast<QToolButton *>(ui->horizontalLayout->itemAt(i)->widget());
+        if (button && button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            TextFit::fitToolButton(button, QSize(75, 80));
+    }
+    fitWindowWidth();
 }
 
 bool MainWindow::requireInterface()
@@ -161,6 +256,8 @@ void MainWindow::on_buttonRefresh_clicked()
 
 void MainWindow::on_buttonNew_clicked()
 {
+    if (!confirmDiscardUnsaved())
+        return;
     clearAuditData();
 }
 

@@ -53,6 +53,8 @@ public:
     void openFileAtStart(const QString &fileName);
     // Saves the current audit (the Save command after the user chose a name).
     bool saveAuditFile(const QString &fileName);
+    // True while the audit on screen came from a device and was not saved.
+    bool hasUnsavedDeviceAudit() const { return m_unsavedDeviceAudit; }
     // Shows a decoded event list as the events table (after a merge and the
     // dynamic-user pass), as a download or key read would.
     void showEventList(const AuditEventList &events);
@@ -95,7 +97,17 @@ protected:
 private:
     // Shell
     void buildMenus();
+    // New, Open, Save and Quit on the platform's standard keys.
+    void addStandardShortcuts();
     void refreshInterfaces();
+    // Fills the interface box from interfaceList (a placeholder when empty).
+    void showInterfaces();
+    // Placeholder, size and tooltip of the interface box.
+    void fitInterfaceBox();
+    // Sizes the tool-row buttons to their labels in the current language.
+    void fitToolRow();
+    // Keeps the window at least as wide as its tool row needs.
+    void fitWindowWidth();
     bool requireInterface();
     void presentDialog(QDialog *dialog);
 
@@ -117,7 +129,7 @@ private:
     void decodeIdentityImage();
     void decodeKeyIdentityBlock(const quint8 *image, int position, int length);
     void showIdentity();
-    int buildEmptyKeyImage(quint8 familyMarker);
+    int buildEmptyKeyImage(quint8 familyMarker, quint8 *image);
     void parseDallasKeyImage();
     void fillTimeLockTable(int n);
     void fillClosingPeriods();
@@ -144,6 +156,13 @@ private:
 
     // Update
     void checkForUpdate();
+
+    // Unsaved audits: asks Save / Discard / Cancel when the audit on screen
+    // came from a device and was not saved since; true when the command may
+    // go on (saved, discarded, or nothing to lose).
+    bool confirmDiscardUnsaved();
+    // The Save command; true when a file was written.
+    bool saveWithDialog();
 
     Ui::MainWindow *ui;
     std::unique_ptr<HeldAudit> m_held;
@@ -172,4 +191,8 @@ private:
     bool m_filterRowBuilt = false;
 
     QNetworkAccessManager *m_network = nullptr;
+
+    // The audit on screen came from a device (download, key read, time lock)
+    // and has not been saved since.
+    bool m_unsavedDeviceAudit = false;
 };

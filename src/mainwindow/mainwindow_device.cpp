@@ -45,15 +45,18 @@ void MainWindow::createDallasKey(quint8 familyMarker)
     if (MessageBoxes::question(this, tr("Warning: this operation will delete all data in Dallas "
                                         "key. Do you want to proceed?")) != QMessageBox::Yes)
         return;
-    const int blocks = buildEmptyKeyImage(familyMarker);
-    WriteDallasDialog dialog(this, currentInterfaceName(), m_held->dallasKeyImage, blocks);
+    // The empty key is built apart from the held key image: that one belongs
+    // to the audit on screen and is what Save stores for a key audit.
+    quint8 emptyKey[HeldAudit::DallasKeyImageSize];
+    const int blocks = buildEmptyKeyImage(familyMarker, emptyKey);
+    WriteDallasDialog dialog(this, currentInterfaceName(), emptyKey, blocks);
     presentDialog(&dialog);
     dialog.exec();
 }
 
 void MainWindow::on_toolButton_2_clicked()
 {
-    if (!requireInterface())
+    if (!requireInterface() || !confirmDiscardUnsaved())
         return;
     std::memset(m_held->auditImage, 0, HeldAudit::AuditImageSize);
     m_held->auditSource = 0;
@@ -72,15 +75,13 @@ void MainWindow::on_toolButton_2_clicked()
     mergeEventLists();
     resolveDynamicUsers();
     showEvents();
+    m_unsavedDeviceAudit = true;
 }
 
 void MainWindow::runAuditDownload(int lockFamily)
 {
-    if (!requireInterface())
+    if (!requireInterface() || !confirmDiscardUnsaved())
         return;
-    std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
-    clearAuditData();
-    m_held->auditSource = 1;
 
     int eventCount = 0;
     int device = 0;
@@ -88,8 +89,12 @@ void MainWindow::runAuditDownload(int lockFamily)
         SelectLockDialog select(this, &eventCount, &device, lockFamily);
         presentDialog(&select);
         if (select.exec() != QDialog::Accepted)
-            return;
+            return; // the audit on screen stays
     }
+    // A lock is chosen: the held audit makes room for the download.
+    std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
+    clearAuditData();
+    m_held->auditSource = 1;
 
     DownloadAuditDialog dialog(this, currentInterfaceName(), m_held->auditImage,
                                m_held->identityImage, device, eventCount, lockFamily);
@@ -101,17 +106,18 @@ void MainWindow::runAuditDownload(int lockFamily)
     mergeEventLists();
     resolveDynamicUsers();
     showEvents();
+    m_unsavedDeviceAudit = true;
 }
 
 void MainWindow::onTimeLock()
 {
     if (!requireInterface())
         return;
-    if (m_held->auditSource == 0) {
-        m_held->auditSource = 1;
-        ui->tableWidget->setRowCount(0);
-        std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
-    }
+    // A programme joins a downloaded audit; the events of a key go, so an
+    // unsaved key audit is asked about first.
+    const bool replacesKeyAudit = m_held->auditSource == 0;
+    if (replacesKeyAudit && !confirmDiscardUnsaved())
+        return;
 
     // The session fills a scratch copy; the held programme changes only when
     // the download completes, so a failed or cancelled one never mixes two
@@ -126,8 +132,14 @@ void MainWindow::onTimeLock()
                             scratch + TimeLockImage::DaylightSaving, &combined);
     presentDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return; // nothing on screen changes
 
+    if (replacesKeyAudit) {
+        m_held->auditSource = 1;
+        ui->tableWidget->setRowCount(0);
+        std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
+        m_unsavedDeviceAudit = false; // the key audit was saved or given up
+    }
     std::memcpy(m_held->timeLockImage, scratch, sizeof scratch);
     m_held->combinedPeriods = combined;
     fillTimeLockTable(1);
@@ -140,6 +152,9 @@ void MainWindow::onTimeLock()
         fillClosingPeriods();
     }
     fillDaylightSaving();
+    // The programme is saved with the events of a downloaded audit.
+    if (ui->tableWidget->rowCount() > 0)
+        m_unsavedDeviceAudit = true;
 }
 
 void MainWindow::onLogDl()

@@ -44,6 +44,10 @@ void MainWindow::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     // After the drop has returned to the dragging program: "File not valid"
-    // must not block the file manager's drag.
-    QTimer::singleShot(0, this, [this, fileName] { openAuditFile(fileName); });
+    // or the question about an unsaved download must not block the file
+    // manager's drag.
+    QTimer::singleShot(0, this, [this, fileName] {
+        if (confirmDiscardUnsaved())
+            openAuditFile(fileName);
+    });
 }

@@ -5,6 +5,9 @@
 #include "app/settingspath.h"
 #include "audit/auditdecoder.h"
 #include "audit/eventrows.h"
+#include "widgets/textfit.h"
+
+#include <QSet>
 
 void MainWindow::clearAuditData()
 {
@@ -28,6 +31,7 @@ void MainWindow::clearAuditData()
     m_held->keypadList.clear();
     m_held->lockList.clear();
     m_held->eventList.clear();
+    m_unsavedDeviceAudit = false;
 }
 
 void MainWindow::decodeAuditImage(int device)
@@ -47,6 +51,11 @@ void MainWindow::resolveDynamicUsers()
     AuditDecoder::resolveDynamicUsers(m_held->eventList);
 }
 
+namespace {
+// The designed widths of the five columns of the events table, added up.
+constexpr int EventColumnsTotal = 40 + 150 + 150 + 150 + 545;
+} // namespace
+
 void MainWindow::showEvents()
 {
     const int dateFormat = readIntSetting(QStringLiteral("DateFormat"), 0);
@@ -61,15 +70,22 @@ void MainWindow::showEvents()
     // per-cell notices cost more than the cells themselves on a full table.
     QAbstractItemModel *model = table->model();
     const bool wasBlocked = model->blockSignals(true);
+    QSet<QString> users;
     for (int row = 0; row < events.size(); ++row) {
         const QStringList cells = eventRowTexts(events[row], row + 1, dateFormat, hourFormat);
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        users.insert(cells.value(3));
     }
     model->blockSignals(wasBlocked);
     if (!events.isEmpty())
         emit model->dataChanged(model->index(0, 0),
                                 model->index(events.size() - 1, model->columnCount() - 1));
+    // The "#" column holds the largest row number, the User column every
+    // user name whole; the other columns were fitted with the headers.
+    TextFit::fitColumns(table, {}, {{QString::number(events.size())}, {}, {}, users.values()},
+                        true);
+    TextFit::giveBackToLastColumn(table, EventColumnsTotal, 200);
     table->setUpdatesEnabled(true);
 
     fillFilterLists();

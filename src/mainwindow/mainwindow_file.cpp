@@ -10,12 +10,33 @@
 
 void MainWindow::on_buttonSave_clicked()
 {
+    saveWithDialog();
+}
+
+bool MainWindow::saveWithDialog()
+{
     if (m_held->eventList.isEmpty())
-        return; // nothing to save, nothing to ask
+        return false; // nothing to save, nothing to ask
     const QString fileName = FileDialogs::getSaveFileName(this, AuditFile::fileFilter());
     if (fileName.isEmpty())
-        return;
-    saveAuditFile(fileName);
+        return false;
+    return saveAuditFile(fileName);
+}
+
+bool MainWindow::confirmDiscardUnsaved()
+{
+    // Only what came from a device and exists nowhere else is asked about.
+    if (!m_unsavedDeviceAudit || m_held->eventList.isEmpty())
+        return true;
+    switch (MessageBoxes::askToSave(this, tr("The audit on screen was read from a device and "
+                                             "has not been saved. Do you want to save it?"))) {
+    case QMessageBox::Save:
+        return saveWithDialog();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool MainWindow::saveAuditFile(const QString &fileName)
@@ -28,13 +49,15 @@ bool MainWindow::saveAuditFile(const QString &fileName)
         return false;
     }
     setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    m_unsavedDeviceAudit = false;
     return true;
 }
 
 void MainWindow::on_buttonOpen_clicked()
 {
-    // The held data goes first; it stays cleared if the user cancels.
-    clearAuditData();
+    // The held audit stays until a file is chosen: Cancel loses nothing.
+    if (!confirmDiscardUnsaved())
+        return;
     const QString fileName = FileDialogs::getOpenFileName(this, AuditFile::fileFilter());
     if (fileName.isEmpty())
         return;

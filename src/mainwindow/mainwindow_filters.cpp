@@ -3,6 +3,7 @@
 
 #include "widgets/columnalignedlayout.h"
 #include "widgets/qchecklist.h"
+#include "widgets/textfit.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <vector>
 
 namespace {
+constexpr int DeviceColumn = 1;
 constexpr int DateColumn = 2;
 constexpr int UserColumn = 3;
 constexpr int EventColumn = 4;
@@ -85,8 +87,18 @@ void MainWindow::buildFilterRow()
     connect(m_buttonReset, &QPushButton::clicked, this, &MainWindow::onResetFilter);
 
     m_filterButtonLayout = new QHBoxLayout;
+    m_filterButtonLayout->setSpacing(6);
     m_filterButtonLayout->addWidget(m_buttonSet);
     m_filterButtonLayout->addWidget(m_buttonReset);
+
+    // The Device column is wide enough for both buttons whole, inside the
+    // insets the aligned row leaves on each side of a column.
+    QTableWidget *table = ui->tableWidget;
+    const int buttons = m_buttonSet->sizeHint().width() + m_buttonReset->sizeHint().width() +
+                        m_filterButtonLayout->spacing() + 2 * ColumnAlignedLayout::Inset;
+    if (table->columnCount() > DeviceColumn && table->columnWidth(DeviceColumn) < buttons)
+        table->setColumnWidth(DeviceColumn, buttons);
+    TextFit::giveBackToLastColumn(table, 40 + 150 + 150 + 150 + 545, 200);
 
     m_alignedLayout = new ColumnAlignedLayout;
     m_alignedLayout->addWidget(m_filterPlaceholder);
@@ -133,6 +145,7 @@ void MainWindow::fillFilterLists()
     for (const auto &list : lists) {
         list.first->clear();
         list.first->addUncheckedItems(list.second->texts());
+        TextFit::fitPopupToEntries(list.first);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/settingspath.h"
 #include "audit/identitydecoder.h"
 #include "audit/identitypanel.h"
+#include "widgets/textfit.h"
 
 void MainWindow::decodeIdentityImage()
 {
@@ -39,4 +40,5 @@ void MainWindow::showIdentity()
     for (int row = 0; row < texts.userRows.size(); ++row)
         for (int column = 0; column < 2; ++column)
             table->setItem(row, column, new QTableWidgetItem(texts.userRows[row].value(column)));
+    TextFit::fitColumnsToCells(table); // "Utilisateur 90" is wider than the designed column
 }

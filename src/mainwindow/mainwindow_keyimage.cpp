@@ -4,9 +4,9 @@
 #include "audit/dallaskeyimage.h"
 #include "widgets/messageboxes.h"
 
-int MainWindow::buildEmptyKeyImage(quint8 familyMarker)
+int MainWindow::buildEmptyKeyImage(quint8 familyMarker, quint8 *image)
 {
-    return DallasKey::buildEmptyKeyImage(familyMarker, m_held->dallasKeyImage);
+    return DallasKey::buildEmptyKeyImage(familyMarker, image);
 }
 
 void MainWindow::parseDallasKeyImage()

@@ -62,6 +62,8 @@ void MainWindow::runLanguageCommand(const QString &code, int value)
     setLanguage(code);
 
     ui->retranslateUi(this);
+    fitToolRow();
+    fitInterfaceBox();
     for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate,
                           ui->labelKeypadDescription, ui->labelLockName, ui->labelLockSN,
                           ui->labelLockVersion, ui->labelTD, ui->labelOW, ui->labelDlDate})

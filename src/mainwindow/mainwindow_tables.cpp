@@ -1,11 +1,16 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/settingspath.h"
+#include "audit/catalogue.h"
 #include "audit/eventrows.h"
 #include "audit/identitypanel.h"
 #include "audit/timelockrows.h"
+#include "widgets/textfit.h"
 
+#include <QDateTime>
 #include <QHeaderView>
+#include <QSet>
 
 namespace {
 void setColumns(QTableWidget *table, const QStringList &headers, const QList<int> &widths,
@@ -16,18 +21,48 @@ void setColumns(QTableWidget *table, const QStringList &headers, const QList<int
     for (int i = 0; i < widths.size(); ++i)
         table->setColumnWidth(i, widths[i]);
     table->horizontalHeader()->setStretchLastSection(stretchLast);
+    // Rows as tall as one line of the table's font needs, no taller.
+    const int rowHeight = TextFit::compactRowHeight(table);
+    table->verticalHeader()->setMinimumSectionSize(qMin(rowHeight, 10));
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+// The widest texts the Date column can show in the given formats: the last
+// second of a year, before and after noon.
+QStringList widestDates(int dateFormat, int hourFormat)
+{
+    const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    QStringList texts;
+    for (const QTime &time : {QTime(12, 59, 59), QTime(0, 59, 59), QTime(23, 59, 59)}) {
+        const qint64 seconds = epoch.secsTo(QDateTime(QDate(2024, 12, 28), time, Qt::UTC));
+        texts << Catalogue::formatEventTime(seconds, dateFormat, hourFormat);
+    }
+    return texts;
 }
 } // namespace
 
 void MainWindow::setupTableHeaders()
 {
+    const int dateFormat = readIntSetting(QStringLiteral("DateFormat"), 0);
+    const int hourFormat = readIntSetting(QStringLiteral("HourFormat"), 0);
+    QStringList devices;
+    for (int device : {126, 1, 2, 3, 4, 5})
+        devices << Catalogue::deviceName(device);
+
     setColumns(ui->tableWidget, eventTableHeaders(), {40, 150, 150, 150, 545}, true);
+    TextFit::fitColumns(ui->tableWidget, {40, 150, 150, 150, 545},
+                        {{}, devices, widestDates(dateFormat, hourFormat)});
     setColumns(ui->tableWidget_2, userTableHeaders(), {120, 120}, false);
+    TextFit::fitColumns(ui->tableWidget_2, {120, 120});
     setColumns(ui->tableWidgetCl, TimeLockRows::closingTableHeaders(), {145, 145}, false);
     setColumns(ui->tableWidgetOp, TimeLockRows::openingTableHeaders(), {145, 145}, false);
     setColumns(ui->tableWidgetDst, TimeLockRows::daylightSavingHeaders(), {145, 145}, false);
-    for (QTableWidget *table : {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3})
+    for (QTableWidget *table : {ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
+        TextFit::fitColumns(table, {145, 145});
+    for (QTableWidget *table : {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3}) {
         setColumns(table, TimeLockRows::dayTableHeaders(), {100, 95, 95}, false);
+        TextFit::fitColumns(table, {100, 95, 95});
+    }
 }
 
 void MainWindow::refreshTables()

@@ -3,6 +3,7 @@
 
 #include "app/settingspath.h"
 #include "audit/timelockrows.h"
+#include "widgets/textfit.h"
 
 namespace {
 void setRows(QTableWidget *table, const TableRows &rows)
@@ -12,6 +13,10 @@ void setRows(QTableWidget *table, const TableRows &rows)
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+    // Columns follow their widest cell (a 12-hour date with AM/PM is wider
+    // than the designed column); the table keeps every column in view.
+    TextFit::fitColumnsToCells(table);
+    table->setMinimumWidth(qMax(310, TextFit::tableWidthForColumns(table)));
 }
 
 int dateFormat()

@@ -3,10 +3,6 @@
 #include <QHeaderView>
 #include <QWidget>
 
-namespace {
-constexpr int Inset = 15;
-}
-
 ColumnAlignedLayout::ColumnAlignedLayout() : QHBoxLayout() {}
 
 ColumnAlignedLayout::ColumnAlignedLayout(QWidget *parent) : QHBoxLayout(parent) {}
@@ -36,6 +32,11 @@ void ColumnAlignedLayout::setGeometry(const QRect &rect)
         // A column narrower than both insets leaves its widget with no width
         // rather than a negative one.
         geometry.setWidth(qMax(0, size - 2 * Inset));
+        // A column that runs past the visible part of the table (widened, or
+        // scrolled) keeps its widget's right end, and a list's arrow, in view.
+        const int visibleEnd = delta + m_headerView->viewport()->width() - Inset;
+        if (geometry.x() + geometry.width() > visibleEnd && geometry.x() < visibleEnd)
+            geometry.setWidth(visibleEnd - geometry.x());
         layoutItem->setGeometry(geometry);
     }
 }

@@ -13,6 +13,9 @@ class ColumnAlignedLayout : public QHBoxLayout
     Q_OBJECT
 
 public:
+    // Gap between a column's edges and the widget that stands over it.
+    static constexpr int Inset = 15;
+
     ColumnAlignedLayout();
     explicit ColumnAlignedLayout(QWidget *parent);
 

@@ -1,6 +1,8 @@
 #include "filedialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <optional>
 
 namespace FileDialogs {
@@ -24,11 +26,23 @@ void setNextFileName(const QString &name)
     nextName() = name;
 }
 
+QString withDefaultSuffix(const QString &fileName, const QString &filter)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\*\\.([A-Za-z0-9]+)")).match(filter);
+    return match.hasMatch() ? fileName + QLatin1Char('.') + match.captured(1) : fileName;
+}
+
 QString getSaveFileName(QWidget *parent, const QString &filter)
 {
+    // The dialog of this platform does not add the suffix by itself; a file
+    // saved without one would be missing from the Open dialog's list.
     if (auto name = takeNext())
-        return *name;
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+        return withDefaultSuffix(*name, filter);
+    return withDefaultSuffix(QFileDialog::getSaveFileName(parent, QString(), QString(), filter),
+                             filter);
 }
 
 QString getOpenFileName(QWidget *parent, const QString &filter)

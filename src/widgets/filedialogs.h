@@ -8,8 +8,13 @@ class QWidget;
 // Tests queue the answer the next dialog gives instead of driving a platform
 // dialog; the user sees the ordinary dialogs.
 namespace FileDialogs {
+// The answer gets the filter's first suffix ("*.pdf" gives ".pdf") when the
+// typed name has none.
 QString getSaveFileName(QWidget *parent, const QString &filter);
 QString getOpenFileName(QWidget *parent, const QString &filter);
+
+// The name with the first suffix of the filter added when it has none.
+QString withDefaultSuffix(const QString &fileName, const QString &filter);
 
 // Test seam: the next dialog returns this name (empty = cancelled) without
 // showing anything.

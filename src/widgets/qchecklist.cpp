@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 
 namespace {
 // The check state as stored; anything that is not a number reads as -1.
@@ -46,11 +48,53 @@ QCheckList::QCheckList(QWidget *parent) : QComboBox(parent), m_model(new QStanda
 
 bool QCheckList::eventFilter(QObject *object, QEvent *event)
 {
-    if (object == lineEdit() && event->type() == QEvent::MouseButtonPress) {
-        showPopup();
-        return true;
+    // The list opens when the click ends: opened at the press, the release
+    // that follows would close it again at once.
+    if (object == lineEdit()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!view()->isVisible())
+                showPopup();
+            return true;
+        default:
+            break;
+        }
     }
     return false;
+}
+
+bool QCheckList::onArrow(const QPoint &position) const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, position, this) ==
+           QStyle::SC_ComboBoxArrow;
+}
+
+void QCheckList::mousePressEvent(QMouseEvent *event)
+{
+    // The arrow behaves as in every drop-down; the rest of the box (its
+    // frame around the text) opens the list too, when the click ends.
+    m_openOnRelease = !onArrow(event->pos());
+    if (m_openOnRelease)
+        event->accept();
+    else
+        QComboBox::mousePressEvent(event);
+}
+
+void QCheckList::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_openOnRelease) {
+        QComboBox::mouseReleaseEvent(event);
+        return;
+    }
+    m_openOnRelease = false;
+    event->accept();
+    if (!view()->isVisible() && rect().contains(event->pos()))
+        showPopup();
 }
 
 QStandardItem *QCheckList::addCheckItem(const QString &label, const QVariant &userValue,

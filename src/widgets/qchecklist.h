@@ -48,6 +48,10 @@ public:
 
     bool eventFilter(QObject *object, QEvent *event) override;
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 signals:
     void globalCheckStateChanged(int state);
 
@@ -56,5 +60,8 @@ public slots:
     void on_itemPressed(const QModelIndex &index);
 
 private:
+    bool onArrow(const QPoint &position) const;
+
     QStandardItemModel *m_model;
+    bool m_openOnRelease = false;
 };
