@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
-  qttranslations5-l10n libxlsxwriter-dev
+  qttranslations5-l10n libxlsxwriter-dev libqt5charts5-dev libqt5svg5-dev
   python3-openpyxl poppler-utils socat
 )
 if [[ "${1:-}" == "--sanitize" || "${1:-}" == "--fuzz" || "${1:-}" == "--list" ]]; then

@@ -67,10 +67,12 @@ void setUp(TextPrinter &printer, const QString &fileName, const QString &downloa
 }
 
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,
-           const QString &downloadDate)
+           const QString &downloadDate,
+           const std::function<void(QPainter *, const QRectF &)> &chart)
 {
     TextPrinter printer;
     setUp(printer, fileName, downloadDate);
+    printer.setCoverPainter(chart);
     PagedTable table(tableTag(), headingRow(headers), rowTemplate(), rows);
     return printer.exportPdf(table, fileName);
 }

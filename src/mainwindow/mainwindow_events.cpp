@@ -28,6 +28,7 @@ void MainWindow::clearAuditData()
     m_held->keypadList.clear();
     m_held->lockList.clear();
     m_held->eventList.clear();
+    resetActivityFilter();
 }
 
 void MainWindow::decodeAuditImage(int device)
@@ -73,6 +74,7 @@ void MainWindow::showEvents()
     table->setUpdatesEnabled(true);
 
     fillFilterLists();
+    resetActivityFilter();
 }
 
 void MainWindow::showEventList(const AuditEventList &events)

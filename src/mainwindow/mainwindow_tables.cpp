@@ -51,4 +51,5 @@ void MainWindow::refreshTables()
         fillDaylightSaving();
 
     buildFilterRow();
+    retranslateActivityPane();
 }
