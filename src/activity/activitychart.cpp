@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -148,47 +149,47 @@ QSize defaultImageSize()
 bool saveChart(const QString &fileName, const Counts &counts, const ChartStyle &style,
                const QSize &size, QString *error)
 {
+    const auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
     const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const bool svg = suffix == QLatin1String("svg");
+    if (!svg && suffix != QLatin1String("png"))
+        return fail(QCoreApplication::translate("Activity", "The chart is saved as .png or .svg"));
+
+    // Through a temporary file: a failed write leaves an older file as it was.
+    QSaveFile file(fileName);
+    const QString unable = QCoreApplication::translate("MainWindow", "Unable to export file");
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(unable);
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(fileName);
-        svg.setSize(size);
-        svg.setViewBox(area);
-        svg.setTitle(QCoreApplication::translate("Activity", "Activity"));
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(size);
+        generator.setViewBox(area);
+        generator.setTitle(QCoreApplication::translate("Activity", "Activity"));
         QPainter painter;
-        if (!painter.begin(&svg)) {
-            if (error)
-                *error = QCoreApplication::translate("MainWindow", "Unable to export file");
-            return false;
-        }
+        if (!painter.begin(&generator))
+            return fail(unable);
         paintChart(&painter, area, counts, style);
         painter.end();
-        if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
-            if (error)
-                *error = QCoreApplication::translate("MainWindow", "Unable to export file");
-            return false;
+    } else {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            paintChart(&painter, area, counts, style);
         }
-        return true;
+        if (!image.save(&file, "PNG"))
+            return fail(unable);
     }
-    if (suffix != QLatin1String("png")) {
-        if (error)
-            *error = QCoreApplication::translate("Activity", "The chart is saved as .png or .svg");
-        return false;
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        paintChart(&painter, area, counts, style);
-    }
-    if (!image.save(fileName, "PNG")) {
-        if (error)
-            *error = QCoreApplication::translate("MainWindow", "Unable to export file");
-        return false;
-    }
+    if (!file.commit())
+        return fail(unable);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // vkl-audit-cli: a thin front over the command table.
 #include "clicommand.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -13,11 +14,15 @@ int main(int argc, char *argv[])
 {
     // The PDF report paints with Qt GUI; every other command needs only the
     // core. A terminal has no display, so the report renders offscreen.
-    const bool paints = argc > 1 && qstrcmp(argv[1], "export") == 0;
+    // The chart is a graphics-scene item, which needs the widgets' application
+    // object (still without any window).
+    const bool charts = argc > 1 && qstrcmp(argv[1], "chart") == 0;
+    const bool paints = charts || (argc > 1 && qstrcmp(argv[1], "export") == 0);
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
-                                                 : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(charts   ? new QApplication(argc, argv)
+                                          : paints ? new QGuiApplication(argc, argv)
+                                                   : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("vkl-audit-cli"));
     QTextStream out(stdout);
     QTextStream err(stderr);
