@@ -190,6 +190,25 @@ void TestActivityChart::drawsTheRowsTheFilterShows()
     press(window, QStringLiteral("Reset"));
     QCOMPARE(chart->counts().counted, 5);
     QCOMPARE(series(chart)->barSets().at(2)->at(0), 1.0);
+
+    // What is drawn follows: Set and Reset draw the same pictures each time,
+    // and different ones.
+    const auto picture = [chart] {
+        // The chart lays out its legend on posted events that post more.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return chart->chartView()->grab().toImage();
+    };
+    const QImage all = picture();
+    checkUser(window, QStringLiteral("User 07"));
+    press(window, QStringLiteral("Set"));
+    const QImage filtered = picture();
+    QVERIFY(filtered != all);
+    press(window, QStringLiteral("Reset"));
+    QCOMPARE(picture(), all);
+    checkUser(window, QStringLiteral("User 07"));
+    press(window, QStringLiteral("Set"));
+    QCOMPARE(picture(), filtered);
 }
 
 void TestActivityChart::clickOnABarFiltersTheTable()

@@ -1,7 +1,7 @@
 #include "activitychart.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,6 +64,92 @@ Slot slotOfBar(const Counts &counts, View view, int index)
     return Slot::ofHour(1 + index / 24, index % 24);
 }
 
+// Every how many bars a label stands: all of them up to 40 days, whole
+// weeks beyond; every third hour in the week view (each day starts with one).
+int labelStep(int bars, View view)
+{
+    if (view == View::ByHour)
+        return 3;
+    if (bars <= 40)
+        return 1;
+    const int wanted = (bars + 39) / 40;
+    return (wanted + 6) / 7 * 7;
+}
+
+// The values of bar set `c` in a view.
+QList<qreal> barValues(const Counts &counts, View view, int c)
+{
+    QList<qreal> values;
+    if (view == View::ByDay) {
+        values.reserve(counts.days.size());
+        for (const DayCounts &day : counts.days)
+            values.append(day.counts[size_t(c)]);
+    } else {
+        values.reserve(7 * 24);
+        for (int i = 0; i < 7 * 24; ++i)
+            values.append(counts.hours[i / 24][i % 24][size_t(c)]);
+    }
+    return values;
+}
+
+// The count axis from 0 to the highest bar, on round numbers.
+void setCountRange(QValueAxis *axis, const QVector<int> &totals)
+{
+    int highest = 0;
+    for (int t : totals)
+        highest = qMax(highest, t);
+    // Nice numbers change the tick count; from the same start each time, the
+    // same counts give the same axis after any number of filters.
+    axis->setTickCount(5);
+    axis->setRange(0, qMax(1, highest));
+    axis->applyNiceNumbers();
+}
+
+bool updateChart(QChart *chart, const Counts &counts, const ChartStyle &style)
+{
+    const QList<QAbstractSeries *> all = chart->series();
+    auto *series = all.size() == 1 ? qobject_cast<QStackedBarSeries *>(all.first()) : nullptr;
+    if (!series || series->count() != CategoryCount)
+        return false;
+    const int bars = style.view == View::ByDay ? counts.days.size() : 7 * 24;
+    const QList<QBarSet *> sets = series->barSets();
+    for (QBarSet *set : sets)
+        if (set->count() != bars)
+            return false;
+    // Each replaced value lays out every bar of the chart again. With the
+    // sets' notices held back (the set and its inner object) the values go in
+    // at once; then a change of the bar width lays out all bars once.
+    QVector<int> totals(bars, 0);
+    bool changed = false;
+    for (int c = 0; c < CategoryCount; ++c) {
+        const QList<qreal> values = barValues(counts, style.view, c);
+        QBarSet *set = sets[c];
+        QList<QObject *> objects = set->children();
+        objects.append(set);
+        QVector<bool> wasBlocked;
+        for (QObject *object : objects)
+            wasBlocked.append(object->blockSignals(true));
+        for (int i = 0; i < bars; ++i) {
+            totals[i] += int(values[i]);
+            if (set->at(i) != values[i]) {
+                set->replace(i, values[i]);
+                changed = true;
+            }
+        }
+        for (int k = 0; k < objects.size(); ++k)
+            objects[k]->blockSignals(wasBlocked[k]);
+    }
+    if (changed) {
+        const qreal width = series->barWidth();
+        series->setBarWidth(width * 0.999);
+        series->setBarWidth(width);
+    }
+    for (QAbstractAxis *axis : chart->axes(Qt::Vertical))
+        if (auto *values = qobject_cast<QValueAxis *>(axis))
+            setCountRange(values, totals);
+    return true;
+}
+
 void fillChart(QChart *chart, const Counts &counts, const ChartStyle &style)
 {
     chart->removeAllSeries();
@@ -76,40 +162,34 @@ void fillChart(QChart *chart, const Counts &counts, const ChartStyle &style)
 
     auto *series = new QStackedBarSeries;
     series->setBarWidth(0.9);
-    int highest = 0;
     QVector<int> totals(style.view == View::ByDay ? counts.days.size() : 7 * 24, 0);
     for (int c = 0; c < CategoryCount; ++c) {
         const auto category = Category(c);
         auto *set = new QBarSet(categoryName(category));
-        const QColor colour = categoryColor(category);
-        set->setColor(colour);
-        set->setBorderColor(colour.darker(150));
-        QList<qreal> values;
-        if (style.view == View::ByDay) {
-            values.reserve(counts.days.size());
-            for (int i = 0; i < counts.days.size(); ++i) {
-                const int n = counts.days[i].counts[size_t(c)];
-                values.append(n);
-                totals[i] += n;
-            }
-        } else {
-            values.reserve(7 * 24);
-            for (int i = 0; i < 7 * 24; ++i) {
-                const int n = counts.hours[i / 24][i % 24][size_t(c)];
-                values.append(n);
-                totals[i] += n;
-            }
-        }
+        set->setColor(categoryColor(category));
+        // No outline: hundreds of outlined bars cost more to paint than the
+        // fills, and the alternating lightness keeps the segments apart.
+        set->setPen(Qt::NoPen);
+        const QList<qreal> values = barValues(counts, style.view, c);
+        for (int i = 0; i < values.size(); ++i)
+            totals[i] += int(values[i]);
         set->append(values);
         series->append(set);
     }
-    for (int t : totals)
-        highest = qMax(highest, t);
     chart->addSeries(series);
 
-    auto *axisX = new QBarCategoryAxis;
-    axisX->append(barLabels(counts, style.view, style.dateFormat, style.hourFormat));
-    axisX->setLabelsAngle(-90);
+    // A value axis with labels at chosen bars: a label item for every one of
+    // hundreds of days would cost more than the bars and overlap anyway.
+    const QStringList labels = barLabels(counts, style.view, style.dateFormat, style.hourFormat);
+    auto *axisX = new QCategoryAxis;
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setRange(-0.5, qMax(0, labels.size() - 1) + 0.5);
+    axisX->setGridLineVisible(false);
+    const int step = labelStep(labels.size(), style.view);
+    for (int i = 0; i < labels.size(); i += step)
+        axisX->append(labels[i], i);
+    // Upright labels while a few fit side by side, turned beyond that.
+    axisX->setLabelsAngle((labels.size() + step - 1) / step <= 10 ? 0 : -90);
     QFont small = axisX->labelsFont();
     small.setPointSizeF(qMax(6.0, small.pointSizeF() - 1));
     axisX->setLabelsFont(small);
@@ -118,12 +198,7 @@ void fillChart(QChart *chart, const Counts &counts, const ChartStyle &style)
 
     auto *axisY = new QValueAxis;
     axisY->setLabelFormat(QStringLiteral("%d"));
-    axisY->setRange(0, qMax(1, highest));
-    axisY->applyNiceNumbers();
-    axisY->setTitleText(QCoreApplication::translate(
-        "Activity", style.view == View::ByDay
-                        ? QT_TRANSLATE_NOOP("Activity", "Events per day")
-                        : QT_TRANSLATE_NOOP("Activity", "Events per hour of the week")));
+    setCountRange(axisY, totals);
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
 }
@@ -135,6 +210,12 @@ void paintChart(QPainter *painter, const QRectF &target, const Counts &counts,
     auto *chart = new QChart; // owned by the scene
     chart->setBackgroundRoundness(0);
     fillChart(chart, counts, style);
+    // On paper and in a file the chart says what it counts; on screen the
+    // view switch above it does.
+    chart->setTitle(QCoreApplication::translate(
+        "Activity", style.view == View::ByDay
+                        ? QT_TRANSLATE_NOOP("Activity", "Events per day")
+                        : QT_TRANSLATE_NOOP("Activity", "Events per hour of the week")));
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), layoutSize.isEmpty() ? target.size() : layoutSize));
     scene.setSceneRect(chart->geometry());

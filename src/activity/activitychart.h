@@ -36,6 +36,10 @@ QStringList barLabels(const Counts &counts, View view, int dateFormat, int hourF
 // The slot a bar stands for.
 Slot slotOfBar(const Counts &counts, View view, int index);
 
+// Puts new values into the bars the chart has, when it has the bars of these
+// counts (same view, same number of bars; the labels are not checked). False
+// when it has not: then fillChart. Much cheaper than new bars.
+bool updateChart(QtCharts::QChart *chart, const Counts &counts, const ChartStyle &style);
 // Replaces the chart's series and axes by those of the counts.
 void fillChart(QtCharts::QChart *chart, const Counts &counts, const ChartStyle &style);
 

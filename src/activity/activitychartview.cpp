@@ -68,6 +68,7 @@ void ActivityChartView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        m_drawnLabels.clear(); // the names of the bar sets change: new bars
         m_stale = true;
         if (isVisible())
             redraw();
@@ -77,7 +78,9 @@ void ActivityChartView::changeEvent(QEvent *event)
 
 void ActivityChartView::setEvents(const AuditEventList &events, const std::vector<bool> &included)
 {
-    m_counts = Activity::Counts::of(events, included);
+    // The bars stay those of all events; the flags change only their heights.
+    const Activity::Counts all = Activity::Counts::of(events);
+    m_counts = included.empty() ? all : Activity::Counts::of(events, included).onDaysOf(all);
     m_stale = true;
     if (isVisible())
         redraw();
@@ -130,7 +133,15 @@ void ActivityChartView::showEvent(QShowEvent *event)
 void ActivityChartView::redraw()
 {
     QChart *chart = m_chartView->chart();
+    // Same bars, same labels: only new heights (a filter was set or reset).
+    const QStringList labels =
+        Activity::barLabels(m_counts, m_style.view, m_style.dateFormat, m_style.hourFormat);
+    if (labels == m_drawnLabels && Activity::updateChart(chart, m_counts, m_style)) {
+        m_stale = false;
+        return;
+    }
     Activity::fillChart(chart, m_counts, m_style);
+    m_drawnLabels = labels;
     // Every bar set reports its clicks with the bar's index.
     for (QAbstractSeries *series : chart->series())
         if (auto *bars = qobject_cast<QStackedBarSeries *>(series))

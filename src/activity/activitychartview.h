@@ -64,6 +64,7 @@ private:
     Activity::ChartStyle m_style;
     Activity::Slot m_selection;
     bool m_stale = true;
+    QStringList m_drawnLabels; // labels of the bars drawn now
     QComboBox *m_viewSwitch = nullptr;
     QLabel *m_selectionLabel = nullptr;
     QPushButton *m_saveButton = nullptr;

@@ -85,6 +85,23 @@ Counts Counts::of(const AuditEventList &events, const std::vector<bool> &include
     return result;
 }
 
+Counts Counts::onDaysOf(const Counts &all) const
+{
+    Counts result = *this;
+    result.days.clear();
+    result.days.reserve(all.days.size());
+    int mine = 0;
+    for (const DayCounts &day : all.days) {
+        while (mine < days.size() && days[mine].day < day.day)
+            ++mine; // a day `all` lacks cannot be, but is skipped safely
+        if (mine < days.size() && days[mine].day == day.day)
+            result.days.append(days[mine]);
+        else
+            result.days.append({day.day, CategoryCounts{}});
+    }
+    return result;
+}
+
 QString dayText(const QDate &day, int dateFormat, int hourFormat)
 {
     // The date part of the events table's Date cell, with the same choice of

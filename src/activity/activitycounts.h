@@ -50,6 +50,9 @@ struct Counts
     // Counts the events; with `included` given (one flag per event, as the
     // rows the table shows), only those flagged.
     static Counts of(const AuditEventList &events, const std::vector<bool> &included = {});
+    // These counts on the days of `all` (a day without events here counts 0):
+    // a filtered chart keeps the bars, and the time line, of the whole list.
+    Counts onDaysOf(const Counts &all) const;
 };
 
 // The calendar day and the time of day of an event; false without a time.
