@@ -64,16 +64,17 @@ Slot slotOfBar(const Counts &counts, View view, int index)
     return Slot::ofHour(1 + index / 24, index % 24);
 }
 
-// Every how many bars a label stands: all of them up to 40 days, whole
-// weeks beyond; every third hour in the week view (each day starts with one).
+// Every how many bars a label stands. The labels stand upright side by
+// side (turned ones get cut short by the chart), so at most a dozen: every
+// day up to 12 days, whole weeks beyond; every twelfth hour of the week.
 int labelStep(int bars, View view)
 {
     if (view == View::ByHour)
-        return 3;
-    if (bars <= 40)
+        return 12;
+    if (bars <= 12)
         return 1;
-    const int wanted = (bars + 39) / 40;
-    return (wanted + 6) / 7 * 7;
+    const int wanted = (bars + 11) / 12;
+    return wanted <= 7 ? 7 : (wanted + 6) / 7 * 7;
 }
 
 // The values of bar set `c` in a view.
@@ -188,11 +189,6 @@ void fillChart(QChart *chart, const Counts &counts, const ChartStyle &style)
     const int step = labelStep(labels.size(), style.view);
     for (int i = 0; i < labels.size(); i += step)
         axisX->append(labels[i], i);
-    // Upright labels while a few fit side by side, turned beyond that.
-    axisX->setLabelsAngle((labels.size() + step - 1) / step <= 10 ? 0 : -90);
-    QFont small = axisX->labelsFont();
-    small.setPointSizeF(qMax(6.0, small.pointSizeF() - 1));
-    axisX->setLabelsFont(small);
     chart->addAxis(axisX, Qt::AlignBottom);
     series->attachAxis(axisX);
 

@@ -35,7 +35,8 @@ ActivityChartView::ActivityChartView(QWidget *parent) : QWidget(parent)
     m_chartView = new QChartView(chart, this);
     m_chartView->setObjectName(QStringLiteral("activityChartView"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(220);
+    // Room for the bars, the turned day labels and the legend.
+    m_chartView->setMinimumHeight(280);
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_viewSwitch);

@@ -27,8 +27,9 @@ void MainWindow::createActivityPane()
     m_activityChart = new ActivityChartView(ui->tab);
     m_activityChart->setObjectName(QStringLiteral("activityPane"));
     ui->gridLayout->addWidget(m_activityChart, 3, 0);
-    ui->gridLayout->setRowStretch(2, 3);
-    ui->gridLayout->setRowStretch(3, 2);
+    // Shown, table and chart share the room below the filters evenly.
+    ui->gridLayout->setRowStretch(2, 1);
+    ui->gridLayout->setRowStretch(3, 1);
 
     bool shown = false;
     {
