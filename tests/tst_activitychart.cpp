@@ -220,9 +220,13 @@ void TestActivityChart::clickOnABarFiltersTheTable()
     ActivityChartView *chart = window.activityChart();
     QSignalSpy days(chart, &ActivityChartView::dayClicked);
 
-    // A click as the chart reports it: the second bar, 12/03.
-    QStackedBarSeries *bars = series(chart);
-    emit bars->clicked(1, bars->barSets().at(0));
+    // A mouse click in the middle of the second bar, 12/03 (two openings).
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents(); // the chart's layout
+    QChartView *view = chart->chartView();
+    const QPointF inChart = view->chart()->mapToPosition(QPointF(1, 1), series(chart));
+    const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(days.size(), 1);
     QCOMPARE(days.first().first().toDate(), QDate(2020, 3, 12));
     QCOMPARE(visibleRows(window), QList<int>({0, 1}));
