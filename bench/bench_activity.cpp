@@ -127,14 +127,16 @@ int main(int argc, char *argv[])
                          }),
                  50);
     chart->setView(Activity::View::ByDay);
-    report("new bars: switch to the day view, for reference",
+    // A new list (another file) with another number of days: new bar items.
+    const AuditEventList fewer = events.mid(0, 12000);
+    report("first drawing of a new list, per day (reference)",
            measure(rounds,
                    [&] {
-                       chart->setView(Activity::View::ByHour);
-                       chart->setView(Activity::View::ByDay);
+                       chart->setEvents(flip++ % 2 ? fewer : events);
                        chart->chartView()->viewport()->repaint();
                    }),
            1e9);
+    chart->setEvents(events);
 
     // Set with one user checked, then Reset: table and chart together.
     QCheckList *users = nullptr;
