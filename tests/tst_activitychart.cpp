@@ -116,6 +116,7 @@ class TestActivityChart : public QObject
 private slots:
     void hiddenOnFirstStartAndRemembered();
     void drawsTheRowsTheFilterShows();
+    void anotherListKeepsTheBarSets();
     void clickOnABarFiltersTheTable();
     void clickOnAnHourOfTheWeek();
     void savesImagesOfTheExpectedSize();
@@ -209,6 +210,37 @@ void TestActivityChart::drawsTheRowsTheFilterShows()
     checkUser(window, QStringLiteral("User 07"));
     press(window, QStringLiteral("Set"));
     QCOMPARE(picture(), filtered);
+}
+
+void TestActivityChart::anotherListKeepsTheBarSets()
+{
+    MainWindow window;
+    window.show();
+    window.setActivityPaneShown(true);
+    ActivityChartView *chart = window.activityChart();
+    const auto picture = [chart] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return chart->chartView()->grab().toImage();
+    };
+    window.showEventList(sampleEvents());
+    QBarSet *firstSet = series(chart)->barSets().at(0);
+
+    // Three days instead of two: the same bar sets, one bar more.
+    AuditEventList more = sampleEvents();
+    more.append(makeEvent(at(2020, 3, 14, 8), 246, 7));
+    window.showEventList(more);
+    QCOMPARE(series(chart)->barSets().at(0), firstSet);
+    QCOMPARE(firstSet->count(), 3);
+    QCOMPARE(series(chart)->barSets().at(3 - 1)->at(2), 1.0); // 14/03: a penalty
+    const QImage reshaped = picture();
+
+    // Drawn anew (through the other view) it looks the same.
+    chart->setView(Activity::View::ByHour);
+    chart->setView(Activity::View::ByDay);
+    QCOMPARE(picture(), reshaped);
 }
 
 void TestActivityChart::clickOnABarFiltersTheTable()

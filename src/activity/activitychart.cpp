@@ -151,6 +151,51 @@ bool updateChart(QChart *chart, const Counts &counts, const ChartStyle &style)
     return true;
 }
 
+// The axis under the bars: a value axis with labels at chosen bars, since a
+// label item for every one of hundreds of days would cost more than the bars
+// and overlap anyway.
+void addBarAxis(QChart *chart, QStackedBarSeries *series, const Counts &counts,
+                const ChartStyle &style)
+{
+    const QStringList labels = barLabels(counts, style.view, style.dateFormat, style.hourFormat);
+    auto *axisX = new QCategoryAxis;
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setRange(-0.5, qMax(0, labels.size() - 1) + 0.5);
+    axisX->setGridLineVisible(false);
+    const int step = labelStep(labels.size(), style.view);
+    for (int i = 0; i < labels.size(); i += step)
+        axisX->append(labels[i], i);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    series->attachAxis(axisX);
+}
+
+bool reshapeChart(QChart *chart, const Counts &counts, const ChartStyle &style)
+{
+    const QList<QAbstractSeries *> all = chart->series();
+    auto *series = all.size() == 1 ? qobject_cast<QStackedBarSeries *>(all.first()) : nullptr;
+    if (!series || series->count() != CategoryCount)
+        return false;
+    // Only the bars beyond those drawn are made or dropped.
+    const int bars = style.view == View::ByDay ? counts.days.size() : 7 * 24;
+    for (QBarSet *set : series->barSets()) {
+        if (set->count() > bars) {
+            set->remove(bars, set->count() - bars);
+        } else if (set->count() < bars) {
+            QList<qreal> zeros;
+            zeros.reserve(bars - set->count());
+            for (int i = set->count(); i < bars; ++i)
+                zeros.append(0);
+            set->append(zeros);
+        }
+    }
+    for (QAbstractAxis *axis : chart->axes(Qt::Horizontal)) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    addBarAxis(chart, series, counts, style);
+    return updateChart(chart, counts, style);
+}
+
 void fillChart(QChart *chart, const Counts &counts, const ChartStyle &style)
 {
     chart->removeAllSeries();
@@ -179,18 +224,7 @@ void fillChart(QChart *chart, const Counts &counts, const ChartStyle &style)
     }
     chart->addSeries(series);
 
-    // A value axis with labels at chosen bars: a label item for every one of
-    // hundreds of days would cost more than the bars and overlap anyway.
-    const QStringList labels = barLabels(counts, style.view, style.dateFormat, style.hourFormat);
-    auto *axisX = new QCategoryAxis;
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisX->setRange(-0.5, qMax(0, labels.size() - 1) + 0.5);
-    axisX->setGridLineVisible(false);
-    const int step = labelStep(labels.size(), style.view);
-    for (int i = 0; i < labels.size(); i += step)
-        axisX->append(labels[i], i);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    series->attachAxis(axisX);
+    addBarAxis(chart, series, counts, style);
 
     auto *axisY = new QValueAxis;
     axisY->setLabelFormat(QStringLiteral("%d"));

@@ -40,6 +40,10 @@ Slot slotOfBar(const Counts &counts, View view, int index);
 // counts (same view, same number of bars; the labels are not checked). False
 // when it has not: then fillChart. Much cheaper than new bars.
 bool updateChart(QtCharts::QChart *chart, const Counts &counts, const ChartStyle &style);
+// Gives the chart's bars the number and labels of these counts (the bar
+// sets of the same view stay, bars are only added or dropped at the end) and
+// then their heights. False when the chart has no such bar sets.
+bool reshapeChart(QtCharts::QChart *chart, const Counts &counts, const ChartStyle &style);
 // Replaces the chart's series and axes by those of the counts.
 void fillChart(QtCharts::QChart *chart, const Counts &counts, const ChartStyle &style);
 

@@ -141,8 +141,16 @@ void ActivityChartView::redraw()
         m_stale = false;
         return;
     }
+    // Another list in the same view (another file): the bar sets stay.
+    if (!m_drawnLabels.isEmpty() && m_drawnView == m_style.view &&
+        Activity::reshapeChart(chart, m_counts, m_style)) {
+        m_drawnLabels = labels;
+        m_stale = false;
+        return;
+    }
     Activity::fillChart(chart, m_counts, m_style);
     m_drawnLabels = labels;
+    m_drawnView = m_style.view;
     // Every bar set reports its clicks with the bar's index.
     for (QAbstractSeries *series : chart->series())
         if (auto *bars = qobject_cast<QStackedBarSeries *>(series))

@@ -64,7 +64,8 @@ private:
     Activity::ChartStyle m_style;
     Activity::Slot m_selection;
     bool m_stale = true;
-    QStringList m_drawnLabels; // labels of the bars drawn now
+    QStringList m_drawnLabels; // labels of the bars drawn now; empty: draw anew
+    Activity::View m_drawnView = Activity::View::ByDay;
     QComboBox *m_viewSwitch = nullptr;
     QLabel *m_selectionLabel = nullptr;
     QPushButton *m_saveButton = nullptr;
