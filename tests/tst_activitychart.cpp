@@ -170,6 +170,8 @@ void TestActivityChart::drawsTheRowsTheFilterShows()
     ActivityChartView *chart = window.activityChart();
     QCOMPARE(chart->counts().counted, 5);
     QCOMPARE(chart->counts().undated, 1);
+    QCOMPARE(chart->findChild<QLabel *>(QStringLiteral("labelActivitySelection"))->text(),
+             QStringLiteral("Events without a date: 1"));
     QCOMPARE(chart->counts().days.size(), 2);
     QStackedBarSeries *bars = series(chart);
     QVERIFY(bars);

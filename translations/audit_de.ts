@@ -125,6 +125,10 @@
         <source>PNG image (*.png);;SVG image (*.svg)</source>
         <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
     </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Ereignisse ohne Datum: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -125,6 +125,10 @@
         <source>PNG image (*.png);;SVG image (*.svg)</source>
         <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Eventos sin fecha: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -125,6 +125,10 @@
         <source>PNG image (*.png);;SVG image (*.svg)</source>
         <translation>Immagine PNG (*.png);;Immagine SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Eventi senza data: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -125,6 +125,10 @@
         <source>PNG image (*.png);;SVG image (*.svg)</source>
         <translation>PNG-afbeelding (*.png);;SVG-afbeelding (*.svg)</translation>
     </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Gebeurtenissen zonder datum: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -82,6 +82,7 @@ void ActivityChartView::setEvents(const AuditEventList &events, const std::vecto
     // The bars stay those of all events; the flags change only their heights.
     const Activity::Counts all = Activity::Counts::of(events);
     m_counts = included.empty() ? all : Activity::Counts::of(events, included).onDaysOf(all);
+    setSelection(m_selection);
     m_stale = true;
     if (isVisible())
         redraw();
@@ -121,6 +122,11 @@ void ActivityChartView::setSelection(const Activity::Slot &slot)
                    .arg(Activity::weekdayName(slot.weekday))
                    .arg(slot.hour, 2, 10, QLatin1Char('0'))
                    .arg(slot.hour + 1, 2, 10, QLatin1Char('0'));
+    // Events without a time stand in no bar; say how many there are.
+    if (m_counts.undated > 0) {
+        const QString undated = tr("Events without a date: %1").arg(m_counts.undated);
+        text = text.isEmpty() ? undated : text + QStringLiteral(" \u2014 ") + undated;
+    }
     m_selectionLabel->setText(text);
 }
 
