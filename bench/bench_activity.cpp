@@ -45,11 +45,15 @@ Figures measure(int rounds, const std::function<void()> &work)
     return {ms.first(), ms[ms.size() / 2], ms.last()};
 }
 
+// A budget of 0 marks a figure given for reference only.
 bool report(const char *what, const Figures &f, double budget)
 {
-    std::printf("%-46s min %7.1f ms   median %7.1f ms   max %7.1f ms   (budget %.0f ms)\n", what,
-                f.min, f.median, f.max, budget);
-    return f.median <= budget;
+    std::printf("%-50s min %7.1f ms   median %7.1f ms   max %7.1f ms", what, f.min, f.median,
+                f.max);
+    if (budget > 0)
+        std::printf("   (budget %.0f ms)", budget);
+    std::printf("\n");
+    return budget <= 0 || f.median <= budget;
 }
 
 // 16250 records over about two years, a few events an hour, with openings,
@@ -115,9 +119,9 @@ int main(int argc, char *argv[])
                          }),
                  50);
     report(
-        "  of which counting and new heights, per day",
+        "  of which counting and new heights, reference",
         measure(rounds, [&] { chart->setEvents(events, flip++ % 2 ? some : std::vector<bool>()); }),
-        1e9);
+        0);
     chart->setView(Activity::View::ByHour);
     ok &= report("chart redraw after a filter, per hour",
                  measure(rounds,
@@ -129,14 +133,24 @@ int main(int argc, char *argv[])
     chart->setView(Activity::View::ByDay);
     // A new list (another file) with another number of days: new bar items.
     const AuditEventList fewer = events.mid(0, 12000);
-    report("first drawing of a new list, per day (reference)",
+    report("drawing another list (other days), for reference",
            measure(rounds,
                    [&] {
                        chart->setEvents(flip++ % 2 ? fewer : events);
                        chart->chartView()->viewport()->repaint();
                    }),
-           1e9);
+           0);
     chart->setEvents(events);
+    report("first drawing in a new chart view, for reference",
+           measure(rounds,
+                   [&] {
+                       ActivityChartView fresh;
+                       fresh.resize(1300, 320);
+                       fresh.setEvents(events);
+                       fresh.show();
+                       fresh.chartView()->viewport()->repaint();
+                   }),
+           0);
 
     // Set with one user checked, then Reset: table and chart together.
     QCheckList *users = nullptr;
@@ -151,13 +165,13 @@ int main(int argc, char *argv[])
             chart->chartView()->viewport()->repaint();
             window.form()->tableWidget->viewport()->repaint();
         });
-        report("Set (table and chart), for reference", set, 1e9);
+        report("Set (table and chart), for reference", set, 0);
         const Figures reset = measure(rounds, [&] {
             window.onResetFilter();
             chart->chartView()->viewport()->repaint();
             window.form()->tableWidget->viewport()->repaint();
         });
-        report("Reset (table and chart), for reference", reset, 1e9);
+        report("Reset (table and chart), for reference", reset, 0);
     }
 
     AuditFileData data;
