@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
-  qttranslations5-l10n libxlsxwriter-dev
+  qttranslations5-l10n libxlsxwriter-dev libqt5charts5-dev libqt5svg5-dev
   python3-openpyxl poppler-utils socat
   # the desktop files, manual pages and Debian package and their checks
   python3 file desktop-file-utils appstream shared-mime-info man-db groff-base lintian

@@ -29,6 +29,108 @@
     </message>
 </context>
 <context>
+    <name>Activity</name>
+    <message>
+        <source>Events per day</source>
+        <translation>Ereignisse pro Tag</translation>
+    </message>
+    <message>
+        <source>Events per hour of the week</source>
+        <translation>Ereignisse pro Wochenstunde</translation>
+    </message>
+    <message>
+        <source>The chart is saved as .png or .svg</source>
+        <translation>Das Diagramm wird als .png oder .svg gespeichert</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Openings</source>
+        <translation>Öffnungen</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Zugang</translation>
+    </message>
+    <message>
+        <source>Wrong attempts</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityChartView</name>
+    <message>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>Per hour of the week</source>
+        <translation>Pro Wochenstunde</translation>
+    </message>
+    <message>
+        <source>Save chart...</source>
+        <translation>Diagramm speichern...</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1</source>
+        <translation>Tabelle gefiltert auf %1</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1 %2.00-%3.00</source>
+        <translation>Tabelle gefiltert auf %1 %2.00-%3.00</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Ereignisse ohne Datum: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -661,6 +763,10 @@ auslesen</translation>
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Aktivitätsdiagramm</translation>
     </message>
 </context>
 <context>

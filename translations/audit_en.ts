@@ -29,6 +29,108 @@
     </message>
 </context>
 <context>
+    <name>Activity</name>
+    <message>
+        <source>Events per day</source>
+        <translation>Events per day</translation>
+    </message>
+    <message>
+        <source>Events per hour of the week</source>
+        <translation>Events per hour of the week</translation>
+    </message>
+    <message>
+        <source>The chart is saved as .png or .svg</source>
+        <translation>The chart is saved as .png or .svg</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Openings</source>
+        <translation>Openings</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>Wrong attempts</source>
+        <translation>Wrong attempts</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityChartView</name>
+    <message>
+        <source>Per day</source>
+        <translation>Per day</translation>
+    </message>
+    <message>
+        <source>Per hour of the week</source>
+        <translation>Per hour of the week</translation>
+    </message>
+    <message>
+        <source>Save chart...</source>
+        <translation>Save chart...</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1</source>
+        <translation>Table filtered to %1</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1 %2.00-%3.00</source>
+        <translation>Table filtered to %1 %2.00-%3.00</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG image (*.png);;SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Events without a date: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -661,6 +763,10 @@ audit key</translation>
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Activity chart</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,108 @@
     </message>
 </context>
 <context>
+    <name>Activity</name>
+    <message>
+        <source>Events per day</source>
+        <translation>Eventos por día</translation>
+    </message>
+    <message>
+        <source>Events per hour of the week</source>
+        <translation>Eventos por hora de la semana</translation>
+    </message>
+    <message>
+        <source>The chart is saved as .png or .svg</source>
+        <translation>El gráfico se guarda como .png o .svg</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Openings</source>
+        <translation>Aperturas</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accesos</translation>
+    </message>
+    <message>
+        <source>Wrong attempts</source>
+        <translation>Intentos erróneos</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityChartView</name>
+    <message>
+        <source>Per day</source>
+        <translation>Por día</translation>
+    </message>
+    <message>
+        <source>Per hour of the week</source>
+        <translation>Por hora de la semana</translation>
+    </message>
+    <message>
+        <source>Save chart...</source>
+        <translation>Guardar gráfico...</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1</source>
+        <translation>Tabla filtrada a %1</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1 %2.00-%3.00</source>
+        <translation>Tabla filtrada a %1 %2.00-%3.00</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Eventos sin fecha: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -662,6 +764,10 @@ Dallas</translation>
     <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Gráfico de actividad</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,108 @@
     </message>
 </context>
 <context>
+    <name>Activity</name>
+    <message>
+        <source>Events per day</source>
+        <translation>Eventi al giorno</translation>
+    </message>
+    <message>
+        <source>Events per hour of the week</source>
+        <translation>Eventi per ora della settimana</translation>
+    </message>
+    <message>
+        <source>The chart is saved as .png or .svg</source>
+        <translation>Il grafico si salva come .png o .svg</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Attività</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sab</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Openings</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accessi</translation>
+    </message>
+    <message>
+        <source>Wrong attempts</source>
+        <translation>Tentativi errati</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Allarmi</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityChartView</name>
+    <message>
+        <source>Per day</source>
+        <translation>Al giorno</translation>
+    </message>
+    <message>
+        <source>Per hour of the week</source>
+        <translation>Per ora della settimana</translation>
+    </message>
+    <message>
+        <source>Save chart...</source>
+        <translation>Salva grafico...</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1</source>
+        <translation>Tabella filtrata su %1</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1 %2.00-%3.00</source>
+        <translation>Tabella filtrata su %1 %2.00-%3.00</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Immagine PNG (*.png);;Immagine SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Eventi senza data: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -661,6 +763,10 @@ Dallas audit</translation>
     <message>
         <source>Reset</source>
         <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Grafico attività</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,108 @@
     </message>
 </context>
 <context>
+    <name>Activity</name>
+    <message>
+        <source>Events per day</source>
+        <translation>Gebeurtenissen per dag</translation>
+    </message>
+    <message>
+        <source>Events per hour of the week</source>
+        <translation>Gebeurtenissen per uur van de week</translation>
+    </message>
+    <message>
+        <source>The chart is saved as .png or .svg</source>
+        <translation>De grafiek wordt als .png of .svg opgeslagen</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activiteit</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Za</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Zo</translation>
+    </message>
+    <message>
+        <source>Openings</source>
+        <translation>Openingen</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Wrong attempts</source>
+        <translation>Foute pogingen</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmen</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityChartView</name>
+    <message>
+        <source>Per day</source>
+        <translation>Per dag</translation>
+    </message>
+    <message>
+        <source>Per hour of the week</source>
+        <translation>Per uur van de week</translation>
+    </message>
+    <message>
+        <source>Save chart...</source>
+        <translation>Grafiek opslaan...</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1</source>
+        <translation>Tabel gefilterd op %1</translation>
+    </message>
+    <message>
+        <source>Table filtered to %1 %2.00-%3.00</source>
+        <translation>Tabel gefilterd op %1 %2.00-%3.00</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG-afbeelding (*.png);;SVG-afbeelding (*.svg)</translation>
+    </message>
+    <message>
+        <source>Events without a date: %1</source>
+        <translation>Gebeurtenissen zonder datum: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -661,6 +763,10 @@ uitlezen</translation>
     <message>
         <source>Reset</source>
         <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Activiteitsgrafiek</translation>
     </message>
 </context>
 <context>

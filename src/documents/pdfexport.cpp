@@ -87,7 +87,8 @@ void setUp(TextPrinter &printer, const QString &fileName, const QString &downloa
 }
 
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,
-           const QString &downloadDate)
+           const QString &downloadDate,
+           const std::function<void(QPainter *, const QRectF &)> &chart)
 {
     // The printer cannot tell whether its bytes reached the disk; a report
     // cut short by a full disk lacks its closing "%%EOF", written last.
@@ -96,6 +97,7 @@ bool write(const QStringList &headers, const QVector<QStringList> &rows, const Q
         return false;
     TextPrinter printer;
     setUp(printer, fileName, downloadDate);
+    printer.setCoverPainter(chart);
     PagedTable table(tableTag(), headingRow(headers), rowTemplate(), rows);
     return printer.exportPdf(table, staged.temporaryPath()) &&
            staged.endsWith(QByteArrayLiteral("%%EOF"), 16) && staged.commit();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QRectF>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+
+class QPainter;
 
 class TextPrinter;
 
@@ -12,11 +16,14 @@ namespace PdfExport {
 
 // headers: the five column titles as shown; rows: the five display texts of
 // each event in table order; downloadDate: the text of the download-date
-// label. Needs a QGuiApplication. The report replaces an older file only
-// when it is complete. Returns false when the file could not be written (the
-// older file is then untouched) or the target is no regular file.
+// label. With `chart`, the first page holds what it paints (the activity
+// chart) and the table follows from the second page. Needs a QGuiApplication.
+// The report replaces an older file only when it is complete. Returns false
+// when the file could not be written (the older file is then untouched) or
+// the target is no regular file.
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,
-           const QString &downloadDate);
+           const QString &downloadDate,
+           const std::function<void(QPainter *, const QRectF &)> &chart = {});
 
 // The parts of the report's HTML.
 QString headerHtml();

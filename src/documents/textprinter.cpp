@@ -295,13 +295,18 @@ bool TextPrinter::printDocument(QPrinter *printer, QTextDocument *document)
 bool TextPrinter::printTable(QPrinter *printer, PagedTable &table)
 {
     const QRectF content = contentRect(printer);
-    const int pageCount = table.layout(printer, content.size());
+    // With a cover, the table starts on the second page.
+    const int coverPages = m_cover ? 1 : 0;
+    const int pageCount = table.layout(printer, content.size()) + coverPages;
     return paintPages(printer, pageCount, [&](QPainter *painter, int page) {
         paintBands(painter, page, pageCount);
         painter->save();
         painter->translate(content.topLeft());
         painter->setClipRect(QRectF(QPointF(0, 0), content.size()));
-        table.paintPage(painter, page);
+        if (page <= coverPages)
+            m_cover(painter, QRectF(QPointF(0, 0), content.size()));
+        else
+            table.paintPage(painter, page - coverPages);
         painter->restore();
     });
 }

@@ -68,6 +68,11 @@ public:
     QString dateFormat() const { return m_dateFormat; }
     void setDateFormat(const QString &format) { m_dateFormat = format; }
 
+    // A picture painted on a page of its own before a table (the report's
+    // activity chart): given the painter and the body rectangle of that page.
+    using CoverPainter = std::function<void(QPainter *, const QRectF &)>;
+    void setCoverPainter(const CoverPainter &cover) { m_cover = cover; }
+
     QWidget *parentWidget() const { return m_parent; }
     QPrinter *printer() const { return m_printer; }
 
@@ -122,6 +127,7 @@ private:
     QString m_dateFormat;
 
     PagedTable *m_tempTable = nullptr;
+    CoverPainter m_cover;
     bool m_printed = false;
     // Laid-out header and footer of the page painted last; a band whose text
     // did not change is painted again without a new layout.

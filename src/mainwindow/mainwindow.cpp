@@ -38,6 +38,7 @@ MainWindow::MainWindow(QWidget *parent)
                           ui->labelKeypadDescription, ui->labelLockName, ui->labelLockSN,
                           ui->labelLockVersion, ui->labelTD, ui->labelOW, ui->labelDlDate})
         label->setTextFormat(Qt::PlainText);
+    createActivityPane();
 
     // 2-3. Geometry and state; an empty or invalid value keeps the designed size.
     {

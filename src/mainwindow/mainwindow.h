@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activity/activitycounts.h"
 #include "audit/heldaudit.h"
 
 #include <QMainWindow>
@@ -18,6 +19,9 @@ class QPushButton;
 class QTableWidget;
 class QCheckList;
 class ColumnAlignedLayout;
+class ActivityChartView;
+class QCheckBox;
+class QPainter;
 
 namespace Ui {
 class MainWindow;
@@ -59,6 +63,13 @@ public:
     // dynamic-user pass), as a download or key read would.
     void showEventList(const AuditEventList &events);
 
+    // The activity chart pane under the events table.
+    ActivityChartView *activityChart() const { return m_activityChart; }
+    QCheckBox *activityToggle() const { return m_activityToggle; }
+    bool activityPaneShown() const;
+    // The bar the table is filtered to (unset: none).
+    Activity::Slot chartSlot() const { return m_chartSlot; }
+
 public slots:
     void onExportPdf();
     void onExportXlsx();
@@ -87,6 +98,10 @@ public slots:
     void invalidateAlignedLayout();
     void onSetFilter();
     void onResetFilter();
+    // Shows or hides the activity pane and remembers the choice.
+    void setActivityPaneShown(bool shown);
+    // Filters the table to the events of a bar of the chart.
+    void filterToChartSlot(const Activity::Slot &slot);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -145,6 +160,20 @@ private:
     // Shows or hides every row of the events table in one pass.
     void setEventRowsHidden(const std::vector<bool> &hidden);
 
+    // Activity chart
+    void createActivityPane();
+    // The toggle's text and the chart's date labels after a language or
+    // format change.
+    void retranslateActivityPane();
+    // Redraws the chart from the rows the filter lists let through.
+    void updateActivityChart();
+    // After a new fill of the table: no bar picked, every row counted.
+    void resetActivityFilter();
+    // Hides the rows the lists or the picked bar leave out.
+    void applyRowFilter();
+    // The chart as the PDF report's first page shows it.
+    void paintActivityChart(QPainter *painter, const QRectF &page) const;
+
     // Exports: the events table as displayed
     QStringList eventTableHeaderTexts() const;
     QVector<QStringList> eventTableTexts() const;
@@ -189,6 +218,11 @@ private:
     QHBoxLayout *m_filterButtonLayout = nullptr;
     ColumnAlignedLayout *m_alignedLayout = nullptr;
     bool m_filterRowBuilt = false;
+
+    ActivityChartView *m_activityChart = nullptr;
+    QCheckBox *m_activityToggle = nullptr;
+    Activity::Slot m_chartSlot;
+    std::vector<bool> m_filterPass; // rows the filter lists let through; empty: all
 
     QNetworkAccessManager *m_network = nullptr;
 

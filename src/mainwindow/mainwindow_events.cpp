@@ -32,6 +32,7 @@ void MainWindow::clearAuditData()
     m_held->lockList.clear();
     m_held->eventList.clear();
     m_unsavedDeviceAudit = false;
+    resetActivityFilter();
 }
 
 void MainWindow::decodeAuditImage(int device)
@@ -89,6 +90,7 @@ void MainWindow::showEvents()
     table->setUpdatesEnabled(true);
 
     fillFilterLists();
+    resetActivityFilter();
 }
 
 void MainWindow::showEventList(const AuditEventList &events)

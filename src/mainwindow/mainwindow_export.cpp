@@ -70,8 +70,14 @@ void MainWindow::onExportPdf()
     bool written = false;
     {
         const WaitCursor wait;
+        // The report gains the activity chart only while its pane is shown.
+        std::function<void(QPainter *, const QRectF &)> chart;
+        if (activityPaneShown())
+            chart = [this](QPainter *painter, const QRectF &page) {
+                paintActivityChart(painter, page);
+            };
         written = PdfExport::write(eventTableHeaderTexts(), eventTableTexts(), fileName,
-                                   ui->labelDlDate->text());
+                                   ui->labelDlDate->text(), chart);
     }
     if (!written)
         MessageBoxes::critical(this, tr("Unable to export file"));

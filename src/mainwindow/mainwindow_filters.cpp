@@ -164,13 +164,20 @@ void MainWindow::onSetFilter()
             (events.isEmpty() || events.contains(cellText(table, row, EventColumn)));
         hidden[size_t(row)] = !pass;
     }
-    setEventRowsHidden(hidden);
+    // The chart counts what the lists let through; a picked bar then narrows
+    // the table further.
+    m_filterPass.assign(hidden.size(), true);
+    for (size_t row = 0; row < hidden.size(); ++row)
+        m_filterPass[row] = !hidden[row];
+    updateActivityChart();
+    applyRowFilter();
 }
 
 void MainWindow::onResetFilter()
 {
     for (QCheckList *list : {m_dateList, m_userList, m_eventList})
         list->uncheckAll();
+    resetActivityFilter();
     setEventRowsHidden(std::vector<bool>(size_t(ui->tableWidget->rowCount()), false));
 }
 

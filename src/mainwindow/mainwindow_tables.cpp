@@ -86,4 +86,5 @@ void MainWindow::refreshTables()
         fillDaylightSaving();
 
     buildFilterRow();
+    retranslateActivityPane();
 }

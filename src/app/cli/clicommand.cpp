@@ -88,6 +88,35 @@ const QVector<Command> &commands()
           dateFormatOption(),
           hourFormatOption()},
          &runEvents},
+        {QStringLiteral("activity"),
+         QStringLiteral("FILE.aud [--by day|hour] [--format csv|json]"),
+         QStringLiteral(
+             "Prints how many events of each category the file holds, as the window's\n"
+             "activity chart counts them. --by day (the default): one row per day with\n"
+             "events, oldest first, CSV header\n"
+             "Day,Openings,Access,Wrong attempts,Alarms,Configuration,Other,Total with\n"
+             "Day as yyyy-MM-dd. --by hour: the 7 x 24 hours of the week, CSV header\n"
+             "Weekday,Hour,Openings,...,Total (Weekday 1 = Monday, Hour 0..23). JSON is\n"
+             "an array of objects with the keys day (or weekday and hour), openings,\n"
+             "access, wrongAttempts, alarms, configuration, other and total. Events\n"
+             "without a valid date are counted in no day; their number goes to stderr."),
+         1,
+         {{QStringLiteral("--by"), QString(), {QStringLiteral("day"), QStringLiteral("hour")}},
+          {QStringLiteral("--format"), QString(), {QStringLiteral("csv"), QStringLiteral("json")}}},
+         &runActivity},
+        {QStringLiteral("chart"),
+         QStringLiteral("FILE.aud -o OUT.png|OUT.svg [--by day|hour] [--date-format dmy|mdy]\n"
+                        "      [--hour-format 24|12]"),
+         QStringLiteral("Draws the window's activity chart of all events of the file, without a\n"
+                        "window: stacked bars per day (--by day, the default, day labels as\n"
+                        "--date-format says) or per hour of the week (--by hour), 1200 x 500\n"
+                        "pixels. The suffix of OUT chooses PNG or SVG; texts follow --language."),
+         1,
+         {outputOption(),
+          {QStringLiteral("--by"), QString(), {QStringLiteral("day"), QStringLiteral("hour")}},
+          dateFormatOption(),
+          hourFormatOption()},
+         &runChart},
         {QStringLiteral("identity"),
          QStringLiteral("FILE.aud [--date-format dmy|mdy] [--hour-format 24|12]"),
          QStringLiteral(
@@ -272,7 +301,9 @@ QString usage()
         "  --format csv|json     output of events and users-log (default csv)\n"
         "  --date-format dmy|mdy day first (default) or month first\n"
         "  --hour-format 24|12   24-hour (default) or 12-hour clock with AM/PM\n"
-        "  -o, --output FILE     file that empty-key, download and read-key write\n"
+        "  -o, --output FILE     file that empty-key, download, read-key and chart\n"
+        "                        write\n"
+        "  --by day|hour         activity and chart: per day or per hour of the week\n"
         "  --language CODE       it, en, es, fr, nl or de: the texts of tables and\n"
         "                        documents in that language (default en); the CSV\n"
         "                        header, JSON keys and dates stay as they are\n"

@@ -93,6 +93,8 @@ int runTimeLock(const Arguments &args, Output &io);
 int runEmptyKey(const Arguments &args, Output &io);
 int runVerify(const Arguments &args, Output &io);
 int runExport(const Arguments &args, Output &io);
+int runActivity(const Arguments &args, Output &io);
+int runChart(const Arguments &args, Output &io);
 // Device commands (devicecommand.h has what they share).
 int runInterfaces(const Arguments &args, Output &io);
 int runDownload(const Arguments &args, Output &io);

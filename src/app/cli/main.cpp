@@ -4,6 +4,7 @@
 #include "app/cataloguefolders.h"
 #include "files/filenamecodec.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -31,11 +32,15 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(dropToolkitMessages);
     // The PDF report paints with Qt GUI; every other command needs only the
     // core. A terminal has no display, so the report renders offscreen.
-    const bool paints = argc > 1 && qstrcmp(argv[1], "export") == 0;
+    // The chart is a graphics-scene item, which needs the widgets' application
+    // object (still without any window).
+    const bool charts = argc > 1 && qstrcmp(argv[1], "chart") == 0;
+    const bool paints = charts || (argc > 1 && qstrcmp(argv[1], "export") == 0);
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
-                                                 : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(charts   ? new QApplication(argc, argv)
+                                          : paints ? new QGuiApplication(argc, argv)
+                                                   : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("vkl-audit-cli"));
     // File names that are not UTF-8 reach the files unchanged.
     FileNameCodec::installForUtf8Locale();
