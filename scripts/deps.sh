@@ -8,6 +8,7 @@ packages=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
   qttranslations5-l10n libxlsxwriter-dev
   python3-openpyxl poppler-utils socat
+  libqt5sql5-sqlite libqt5sql5-psql postgresql
 )
 if [[ "${1:-}" == "--sanitize" || "${1:-}" == "--fuzz" || "${1:-}" == "--list" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -16,8 +16,10 @@ public:
     {
         m_query.setForwardOnly(true);
         m_ok = m_query.prepare(statement);
+        // A text is never NULL in the archive: a null QString binds as "".
         for (const QVariant &v : values)
-            m_query.addBindValue(v);
+            m_query.addBindValue(
+                v.type() == QVariant::String && v.isNull() ? QVariant(QStringLiteral("")) : v);
         m_ok = m_ok && m_query.exec();
         if (!m_ok)
             m_archive.setError(m_query.lastError().text());
