@@ -27,6 +27,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->tableWidget->setDragDropOverwriteMode(false);
     m_applicationTitle = AppInfo::applicationTitle();
     createFilterWidgets();
+    setupArchive();
 
     // 2-3. Geometry and state; an empty or invalid value keeps the designed size.
     {

@@ -12,6 +12,8 @@
 class QAction;
 class QDialog;
 class QHBoxLayout;
+class QLabel;
+class QToolButton;
 class QMenu;
 class QNetworkAccessManager;
 class QPushButton;
@@ -53,6 +55,11 @@ public:
     // dynamic-user pass), as a download or key read would.
     void showEventList(const AuditEventList &events);
 
+    // The audit archive (mainwindow_archive.cpp).
+    QLabel *archiveNote() const;           // "143 new events since 11/12/2026"
+    int markedNewRows() const;             // events-table rows shown as new
+    QByteArray heldAuditFileBytes() const; // the audit file Save would write
+
 public slots:
     void onExportPdf();
     void onExportXlsx();
@@ -81,6 +88,7 @@ public slots:
     void invalidateAlignedLayout();
     void onSetFilter();
     void onResetFilter();
+    void onArchive();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -138,6 +146,14 @@ private:
     // Update
     void checkForUpdate();
 
+    // Archive
+    void setupArchive();
+    void retranslateArchive();
+    void archiveAfterDevice();
+    void clearArchiveNote();
+    void showArchiveNote();
+    void markNewRows(int newer, int older);
+
     Ui::MainWindow *ui;
     std::unique_ptr<HeldAudit> m_held;
     QString m_applicationTitle;
@@ -165,4 +181,10 @@ private:
     bool m_filterRowBuilt = false;
 
     QNetworkAccessManager *m_network = nullptr;
+
+    QToolButton *m_archiveButton = nullptr;
+    QLabel *m_archiveNote = nullptr;
+    QString m_archiveError;
+    qint64 m_newSince = 0; // previous download of the device just archived
+    int m_newEvents = 0;
 };

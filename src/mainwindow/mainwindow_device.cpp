@@ -72,6 +72,7 @@ void MainWindow::on_toolButton_2_clicked()
     mergeEventLists();
     resolveDynamicUsers();
     showEvents();
+    archiveAfterDevice();
 }
 
 void MainWindow::runAuditDownload(int lockFamily)
@@ -101,6 +102,7 @@ void MainWindow::runAuditDownload(int lockFamily)
     mergeEventLists();
     resolveDynamicUsers();
     showEvents();
+    archiveAfterDevice();
 }
 
 void MainWindow::onTimeLock()

@@ -28,6 +28,7 @@ void MainWindow::clearAuditData()
     m_held->keypadList.clear();
     m_held->lockList.clear();
     m_held->eventList.clear();
+    clearArchiveNote();
 }
 
 void MainWindow::decodeAuditImage(int device)
