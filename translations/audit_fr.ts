@@ -29,6 +29,174 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive location is set.</source>
+        <translation>Aucun emplacement d&apos;archive n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not a database.</source>
+        <translation>L&apos;archive %1 n&apos;est pas une base de données.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>L&apos;archive %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be created in its folder.</source>
+        <translation>Impossible de créer l&apos;archive %1 dans son dossier.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>Le pilote SQLite de Qt n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;archive %1 : %2</translation>
+    </message>
+    <message>
+        <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
+        <translation>L&apos;emplacement d&apos;archive %1 n&apos;est pas valide : écrivez postgresql://utilisateur@hôte[:port]/base.</translation>
+    </message>
+    <message>
+        <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
+        <translation>L&apos;emplacement d&apos;archive ne doit pas contenir de mot de passe : le fichier de mots de passe ou de services de PostgreSQL le fournit.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>Le pilote PostgreSQL de Qt n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached or refused the login: %2</source>
+        <translation>Le serveur d&apos;archive %1 est injoignable ou a refusé la connexion : %2</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non attribué</translation>
+    </message>
+    <message>
+        <source>The archive %1 belongs to a newer version of this tool and is left untouched.</source>
+        <translation>L&apos;archive %1 appartient à une version plus récente de cet outil et n&apos;est pas modifiée.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be prepared: %2</source>
+        <translation>Impossible de préparer l&apos;archive %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Serrures</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Last download</source>
+        <translation>Dernier téléchargement</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Add the shown audit to the archive</source>
+        <translation>Ajouter l&apos;audit affiché à l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exporter en Pdf</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>Fichiers Pdf (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Impossible d&apos;exporter le fichier</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Fichiers Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>History of</source>
+        <translation>Historique de</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Archive: %1</source>
+        <translation>Archive : %1</translation>
+    </message>
+    <message>
+        <source>Whole installation</source>
+        <translation>Toute l&apos;installation</translation>
+    </message>
+    <message>
+        <source>The installation cannot take this name.</source>
+        <translation>L&apos;installation ne peut pas prendre ce nom.</translation>
+    </message>
+    <message>
+        <source>Added to the archive as download %1.</source>
+        <translation>Ajouté à l&apos;archive comme téléchargement %1.</translation>
+    </message>
+    <message>
+        <source>This audit is already in the archive (download %1).</source>
+        <translation>Cet audit est déjà dans l&apos;archive (téléchargement %1).</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsBox</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Archive every download and key read</source>
+        <translation>Archiver chaque téléchargement et lecture de clé</translation>
+    </message>
+    <message>
+        <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
+        <translation>Vide : l&apos;archive à côté des réglages. Un chemin de fichier, ou postgresql://utilisateur@hôte[:port]/base (le mot de passe vient du fichier de mots de passe de PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>First download</source>
+        <translation>Premier téléchargement</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -653,6 +821,18 @@ d&apos;audit Dallas</translation>
     <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>Non archivé : %1</translation>
+    </message>
+    <message>
+        <source>%1 new events since %2</source>
+        <translation>%1 nouveaux événements depuis le %2</translation>
     </message>
 </context>
 <context>

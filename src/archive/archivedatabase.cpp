@@ -14,11 +14,6 @@
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("Archive", source);
-}
-
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -77,26 +72,30 @@ bool ArchiveDatabase::open()
 bool ArchiveDatabase::openSqlite()
 {
     if (m_location.isEmpty()) {
-        m_error = text("No archive location is set.");
+        m_error = QCoreApplication::translate("Archive", "No archive location is set.");
         return false;
     }
     const QFileInfo info(m_location);
     const QString shown = QDir::toNativeSeparators(m_location);
     if (info.exists() && !info.isFile()) {
-        m_error = text("The archive %1 is not a database.").arg(shown);
+        m_error =
+            QCoreApplication::translate("Archive", "The archive %1 is not a database.").arg(shown);
         return false;
     }
     if (info.exists() && !info.isWritable()) {
-        m_error = text("The archive %1 is read-only.").arg(shown);
+        m_error = QCoreApplication::translate("Archive", "The archive %1 is read-only.").arg(shown);
         return false;
     }
     if (!info.exists() &&
         (!QDir().mkpath(info.absolutePath()) || !QFileInfo(info.absolutePath()).isWritable())) {
-        m_error = text("The archive %1 cannot be created in its folder.").arg(shown);
+        m_error = QCoreApplication::translate("Archive",
+                                              "The archive %1 cannot be created in its folder.")
+                      .arg(shown);
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_error = text("The SQLite driver of Qt is not installed.");
+        m_error =
+            QCoreApplication::translate("Archive", "The SQLite driver of Qt is not installed.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -104,14 +103,16 @@ bool ArchiveDatabase::openSqlite()
     // A second writer waits for the first instead of failing at once.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open()) {
-        m_error = text("The archive %1 cannot be opened: %2").arg(shown, db.lastError().text());
+        m_error = QCoreApplication::translate("Archive", "The archive %1 cannot be opened: %2")
+                      .arg(shown, db.lastError().text());
         return false;
     }
     // SQLite reads the header only at the first statement: a foreign file
     // shows here.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_error = text("The archive %1 is not a database.").arg(shown);
+        m_error =
+            QCoreApplication::translate("Archive", "The archive %1 is not a database.").arg(shown);
         db.close();
         return false;
     }
@@ -125,18 +126,21 @@ bool ArchiveDatabase::openPostgres()
     const QUrl url(m_location, QUrl::StrictMode);
     const QString database = url.path().mid(1);
     if (!url.isValid() || url.host().isEmpty() || database.isEmpty() || database.contains('/')) {
-        m_error = text("The archive location %1 is not valid: write "
-                       "postgresql://user@host[:port]/database.")
-                      .arg(m_location);
+        m_error =
+            QCoreApplication::translate("Archive", "The archive location %1 is not valid: write "
+                                                   "postgresql://user@host[:port]/database.")
+                .arg(m_location);
         return false;
     }
     if (!url.password().isEmpty()) {
-        m_error = text("The archive location must not hold a password: the PostgreSQL password "
+        m_error = QCoreApplication::translate(
+            "Archive", "The archive location must not hold a password: the PostgreSQL password "
                        "file or service file supplies it.");
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        m_error = text("The PostgreSQL driver of Qt is not installed.");
+        m_error =
+            QCoreApplication::translate("Archive", "The PostgreSQL driver of Qt is not installed.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
@@ -147,7 +151,8 @@ bool ArchiveDatabase::openPostgres()
         db.setUserName(url.userName());
     db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(ConnectTimeoutSeconds));
     if (!db.open()) {
-        m_error = text("The archive server %1 cannot be reached or refused the login: %2")
+        m_error = QCoreApplication::translate(
+                      "Archive", "The archive server %1 cannot be reached or refused the login: %2")
                       .arg(url.host() +
                                (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString()),
                            db.lastError().text().trimmed());
