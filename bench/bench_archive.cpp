@@ -14,6 +14,7 @@
 #include "archive/archivehistory.h"
 #include "archive/archiveimport.h"
 #include "audit/eventrows.h"
+#include "demoarchive.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -80,6 +81,13 @@ int main(int argc, char *argv[])
         location = server.location();
     }
     std::printf("archive: %s\n", postgres ? "PostgreSQL" : "SQLite");
+    if (!postgres) {
+        int round = 0;
+        const double seedMs = medianMs(5, [&] {
+            Sim::seedDemoArchive(home.path() + QStringLiteral("/Demo%1.sqlite").arg(round++));
+        });
+        std::printf("demo archive with its earlier visits       median %7.1f ms\n", seedMs);
+    }
 
     // 1. A 15000-record download into an empty archive and into one that
     // already holds an overlapping download of the lock.
