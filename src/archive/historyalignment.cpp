@@ -64,7 +64,8 @@ Records fromBytes(const QByteArray &bytes)
 {
     const int count = bytes.size() / RecordSize;
     Records records(count);
-    std::memcpy(records.data(), bytes.constData(), size_t(count) * RecordSize);
+    if (count > 0)
+        std::memcpy(records.data(), bytes.constData(), size_t(count) * RecordSize);
     return records;
 }
 
