@@ -215,6 +215,8 @@ private slots:
         QTest::newRow("known lock keeps its site")
             << QStringList{"B//0/Other", "A/pc|usb/0", "B/pc|usb/5"} << "Other";
         QTest::newRow("explicit site") << QStringList{"//0/Bank"} << "Bank";
+        // The same keypad file again, now with a site: assigned, not doubled.
+        QTest::newRow("assigned later") << QStringList{"A//0", "//1", "//1/A"} << "A";
     }
 
     void installations()
@@ -224,19 +226,21 @@ private slots:
         ArchiveDatabase archive(m_location);
         QVERIFY(archive.open());
         ArchiveImporter importer(archive);
-        int n = 0;
         for (const QString &line : imports) {
             const QStringList f = line.split(QLatin1Char('/'));
             ArchiveImportRequest request;
-            request.fileBytes = downloadFile(
-                f[0].toLatin1(), timelineRecords(n * 10, n * 10 + 9, n), at(0, 10, f[2].toInt()));
+            const int minute = f[2].toInt(); // the same minute makes the same file
+            request.fileBytes =
+                downloadFile(f[0].toLatin1(), timelineRecords(minute * 10, minute * 10 + 9, minute),
+                             at(0, 10, minute));
             request.source = f[1];
             request.site = f.value(3);
             QCOMPARE(importer.import(request).status, ArchiveImportResult::Imported);
-            ++n;
         }
         QVector<ArchiveDownload> downloads;
         QVERIFY(ArchiveQueries(archive).downloads(downloads));
+        if (QTest::currentDataTag() == QLatin1String("assigned later"))
+            QCOMPARE(downloads.size(), 2);
         const QString site = downloads.last().site;
         QCOMPARE(site.isEmpty() ? notAssignedText() : site, expected);
     }

@@ -124,16 +124,25 @@ bool ImportRun::loadHistory(qint64 deviceId, HistoryAlignment::Records &history,
 
 bool ImportRun::run(const AuditDocument &document, const QString &digest)
 {
+    // A file already archived is stored once. Given an installation, an
+    // archived download that belongs to none is assigned to it now.
+    qint64 assignId = 0;
     {
-        ArchiveSql known(m_archive, QStringLiteral("SELECT id FROM downloads WHERE digest = ?"),
+        ArchiveSql known(m_archive,
+                         QStringLiteral("SELECT id, device_id, site_id FROM downloads WHERE digest "
+                                        "= ?"),
                          {digest});
         if (!known.ok())
             return false;
-        const qint64 id = known.scalar(0).toLongLong();
-        if (id > 0) {
-            m_result.status = ArchiveImportResult::AlreadyArchived;
-            m_result.downloadId = id;
-            return true;
+        if (known.next()) {
+            const qint64 id = known.value(0).toLongLong();
+            const bool unassigned = known.value(1).isNull() && known.value(2).isNull();
+            if (!unassigned || m_request.site.trimmed().isEmpty()) {
+                m_result.status = ArchiveImportResult::AlreadyArchived;
+                m_result.downloadId = id;
+                return true;
+            }
+            assignId = id;
         }
     }
 
@@ -235,21 +244,31 @@ bool ImportRun::run(const AuditDocument &document, const QString &digest)
     m_result.newer = placement.newer;
     m_result.older = placement.older;
 
-    const qint64 id = nextId("downloads");
+    const QVariant noId(QVariant::LongLong);
+    const QVariant device = deviceId ? QVariant(deviceId) : noId;
+    const QVariant site = !deviceId && siteId ? QVariant(siteId) : noId;
+    const qint64 id = assignId ? assignId : nextId("downloads");
     if (id <= 0)
         return false;
-    const QVariant noId(QVariant::LongLong);
-    ArchiveSql insert(
-        m_archive,
-        QStringLiteral("INSERT INTO downloads (id, digest, kind, code, serial, device_id, site_id, "
-                       "downloaded_at, archived_at, source, events, new_events, file) VALUES (?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, digest, int(document.file().kind), code, serial, deviceId ? QVariant(deviceId) : noId,
-         !deviceId && siteId ? QVariant(siteId) : noId, downloadedAt,
-         QDateTime::currentDateTimeUtc().toString(Qt::ISODate), m_request.source, m_result.events,
-         placement.added(), m_request.fileBytes});
-    if (!insert.ok())
-        return false;
+    if (assignId) {
+        if (!ArchiveSql(m_archive,
+                        QStringLiteral("UPDATE downloads SET device_id = ?, site_id = ?, "
+                                       "new_events = ? WHERE id = ?"),
+                        {device, site, placement.added(), id})
+                 .ok())
+            return false;
+    } else {
+        ArchiveSql insert(
+            m_archive,
+            QStringLiteral("INSERT INTO downloads (id, digest, kind, code, serial, device_id, "
+                           "site_id, downloaded_at, archived_at, source, events, new_events, file) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {id, digest, int(document.file().kind), code, serial, device, site, downloadedAt,
+             QDateTime::currentDateTimeUtc().toString(Qt::ISODate), m_request.source,
+             m_result.events, placement.added(), m_request.fileBytes});
+        if (!insert.ok())
+            return false;
+    }
     m_result.downloadId = id;
 
     auto addSegment = [&](qint64 ord, int from, int count) {

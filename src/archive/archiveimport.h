@@ -17,7 +17,8 @@ class ArchiveDatabase;
 // through the same interface of the same computer (`source`), with nothing
 // else archived in between, within one hour; it names an installation only
 // when all of its downloads belong to that one installation. Imported files
-// carry no source and so never join a visit. An explicit site name wins.
+// carry no source and so never join a visit. An explicit site name wins, and
+// assigns a download already archived under "Not assigned" (same number).
 struct ArchiveImportRequest
 {
     QByteArray fileBytes;
