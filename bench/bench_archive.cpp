@@ -13,10 +13,12 @@
 #include "archive/archivedatabase.h"
 #include "archive/archivehistory.h"
 #include "archive/archiveimport.h"
+#include "archiveview/archivedialog.h"
+#include "archiveview/historymodel.h"
 #include "audit/eventrows.h"
 #include "demoarchive.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -67,7 +69,9 @@ double cliEventsMs(const QString &location)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const bool postgres = app.arguments().contains(QStringLiteral("--postgres"));
     TestHome home;
     PostgresServer server;
@@ -158,8 +162,15 @@ int main(int argc, char *argv[])
     int rows = 0;
     const double windowMs = windowHistoryMs(archive, &rows);
     const double cliMs = cliEventsMs(location);
+    int viewRows = 0;
+    const double viewMs = medianMs(5, [&] {
+        ArchiveDialog view(nullptr, location, QByteArray());
+        viewRows = view.historyModel()->rowCount();
+    });
     std::printf("\nhistory of %d rows for the window          median %7.1f ms (budget 250)\n", rows,
                 windowMs);
+    std::printf("archive view opened on %d rows             median %7.1f ms (budget 250)\n",
+                viewRows, viewMs);
     std::printf("archive events of %d rows (whole process)  median %7.1f ms (budget 400)\n", rows,
                 cliMs);
     std::printf("peak memory %.0f MB\n", peakRssMb());

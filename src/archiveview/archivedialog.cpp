@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -116,6 +117,8 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     m_history->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_history->setSelectionMode(QAbstractItemView::SingleSelection);
     m_history->verticalHeader()->setVisible(false);
+    // Rows of one fixed height: the view never measures 60000 rows.
+    m_history->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_history->verticalHeader()->setDefaultSectionSize(22);
     m_history->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {60, 150, 150, 150, 360, 150};
@@ -203,11 +206,11 @@ void ArchiveDialog::loadSites()
             m_sites->setItem(row, c, item);
         }
     }
-    m_filling = false;
-    if (!sites.isEmpty()) {
+    if (!sites.isEmpty())
         m_sites->setCurrentCell(0, 0);
+    m_filling = false;
+    if (!sites.isEmpty())
         showSite(0);
-    }
 }
 
 void ArchiveDialog::showSite(int row)
@@ -249,14 +252,20 @@ void ArchiveDialog::loadHistory()
     const int hourFormat = readIntSetting(QStringLiteral("HourFormat"), 0);
     QVector<QStringList> rows;
     rows.reserve(history.size());
+    QHash<qint64, QString> firstDownloadTexts;
     for (int i = 0; i < history.size(); ++i) {
         const ArchiveHistoryRow &h = history[i];
         QStringList cells = eventRowTexts(h.event, i + 1, dateFormat, hourFormat);
         if (!h.serial.isEmpty())
             cells[HistoryModel::Device] += QLatin1Char(' ') + h.serial;
-        cells << QStringLiteral("%1 (%2)").arg(
-            Catalogue::formatEventTime(h.firstSeen, dateFormat, hourFormat),
-            QString::number(h.downloadId));
+        // A history comes from a few downloads: each one's text is made once.
+        auto known = firstDownloadTexts.constFind(h.downloadId);
+        if (known == firstDownloadTexts.constEnd())
+            known = firstDownloadTexts.insert(
+                h.downloadId, QStringLiteral("%1 (%2)").arg(
+                                  Catalogue::formatEventTime(h.firstSeen, dateFormat, hourFormat),
+                                  QString::number(h.downloadId)));
+        cells << *known;
         rows << cells;
     }
     // The filter lists: distinct texts in order of first appearance.
