@@ -124,9 +124,10 @@ private slots:
         const int expected = newerThan(Sim::Simulation::demoInstallation().locks[0].audit,
                                        Sim::deviceTime(2024, 5, 14, 9, 30));
         QVERIFY(expected > 0);
+        // The archive answers from its own thread.
         QLabel *note = window.archiveNote();
+        QTRY_COMPARE(note->text(), QStringLiteral("%1 new events since 14/05/2024").arg(expected));
         QVERIFY(!note->isHidden());
-        QCOMPARE(note->text(), QStringLiteral("%1 new events since 14/05/2024").arg(expected));
         QCOMPARE(window.markedNewRows(), expected);
         QVERIFY(window.form()->tableWidget->item(0, 0)->font().bold());
 
@@ -184,8 +185,8 @@ private slots:
         Answerer answerer;
         window.onTechAuditDl();
         QVERIFY(window.form()->tableWidget->rowCount() > 0);
-        QVERIFY2(window.archiveNote()->text().contains(QStringLiteral("is not a database")),
-                 qPrintable(window.archiveNote()->text()));
+        QTRY_VERIFY2(window.archiveNote()->text().contains(QStringLiteral("is not a database")),
+                     qPrintable(window.archiveNote()->text()));
         QCOMPARE(window.markedNewRows(), 0);
         ArchiveDialog view(&window, m_location, QByteArray());
         QVERIFY(!view.archiveOpen());

@@ -65,6 +65,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    waitForArchive();
     delete ui;
 }
 

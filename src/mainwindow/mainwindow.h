@@ -4,7 +4,9 @@
 
 #include <QMainWindow>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -59,6 +61,13 @@ public:
     QLabel *archiveNote() const;           // "143 new events since 11/12/2026"
     int markedNewRows() const;             // events-table rows shown as new
     QByteArray heldAuditFileBytes() const; // the audit file Save would write
+    // Waits until the archiving of the last download has ended.
+    void waitForArchive();
+
+signals:
+    // The archiving after a download or key read has ended (note and marks
+    // are up to date).
+    void archiveFinished();
 
 public slots:
     void onExportPdf();
@@ -187,4 +196,6 @@ private:
     QString m_archiveError;
     qint64 m_newSince = 0; // previous download of the device just archived
     int m_newEvents = 0;
+    int m_archiveGeneration = 0;
+    QList<QPointer<QThread>> m_archiveThreads;
 };

@@ -14,7 +14,10 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QThread>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -100,6 +103,7 @@ QByteArray MainWindow::heldAuditFileBytes() const
 
 void MainWindow::clearArchiveNote()
 {
+    ++m_archiveGeneration; // a result still on its way no longer belongs here
     m_archiveError.clear();
     m_newSince = 0;
     m_newEvents = 0;
@@ -111,26 +115,50 @@ void MainWindow::archiveAfterDevice()
     clearArchiveNote();
     if (!ArchiveSettings::automatic() || m_held->eventList.isEmpty())
         return;
-    // An archive that cannot serve is said in the note; the audit itself
-    // stays on screen as always.
-    ArchiveDatabase archive(ArchiveSettings::location());
-    if (!archive.open()) {
-        m_archiveError = archive.errorString();
-        showArchiveNote();
-        return;
-    }
+    // The archive works on a thread of its own: a database server that does
+    // not answer costs its connect timeout there, never a frozen window. The
+    // result is shown only if the window still holds this audit.
     ArchiveImportRequest request;
     request.fileBytes = heldAuditFileBytes();
     request.source = ArchiveImporter::sourceOf(currentInterfaceName());
-    const ArchiveImportResult r = ArchiveImporter(archive).import(request);
-    if (r.status == ArchiveImportResult::Failed) {
-        m_archiveError = r.error;
-    } else if (r.status == ArchiveImportResult::Imported && r.previousTime != 0) {
-        m_newSince = r.previousTime;
-        m_newEvents = r.newEvents();
-        markNewRows(r.newer, r.older);
-    }
-    showArchiveNote();
+    const QString location = ArchiveSettings::location();
+    auto outcome = std::make_shared<std::pair<QString, ArchiveImportResult>>();
+    QThread *thread = QThread::create([request, location, outcome] {
+        ArchiveDatabase archive(location);
+        if (!archive.open()) {
+            outcome->first = archive.errorString();
+            return;
+        }
+        outcome->second = ArchiveImporter(archive).import(request);
+        if (outcome->second.status == ArchiveImportResult::Failed)
+            outcome->first = outcome->second.error;
+    });
+    const int generation = m_archiveGeneration;
+    connect(thread, &QThread::finished, this, [this, outcome, generation] {
+        if (generation != m_archiveGeneration)
+            return;
+        m_archiveError = outcome->first;
+        const ArchiveImportResult &r = outcome->second;
+        if (m_archiveError.isEmpty() && r.status == ArchiveImportResult::Imported &&
+            r.previousTime != 0) {
+            m_newSince = r.previousTime;
+            m_newEvents = r.newEvents();
+            markNewRows(r.newer, r.older);
+        }
+        showArchiveNote();
+        emit archiveFinished();
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_archiveThreads << thread;
+    thread->start();
+}
+
+void MainWindow::waitForArchive()
+{
+    for (const QPointer<QThread> &thread : qAsConst(m_archiveThreads))
+        if (thread)
+            thread->wait();
+    m_archiveThreads.clear();
 }
 
 void MainWindow::markNewRows(int newer, int older)
