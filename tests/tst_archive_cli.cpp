@@ -38,8 +38,8 @@ private slots:
     void init()
     {
         m_home.reset(new TestHome);
-        m_archive = m_home->path() + QStringLiteral("/work/Archive.sqlite");
-        QDir().mkpath(m_home->path() + QStringLiteral("/work"));
+        m_archive = m_home->path() + QStringLiteral("/archives/Archive.sqlite");
+        QDir().mkpath(m_home->path() + QStringLiteral("/archives"));
     }
     void cleanup() { m_home.reset(); }
 
