@@ -2,9 +2,12 @@
 // after a download with the rows new since the previous visit, the archive
 // view over the demonstration's earlier visits, and a window that keeps
 // working when its archive cannot serve.
+#include "archivefixtures.h"
 #include "simsupport.h"
 #include "testsupport.h"
 
+#include "archive/archivedatabase.h"
+#include "archive/archiveimport.h"
 #include "archive/archivesettings.h"
 #include "archiveview/archivedialog.h"
 #include "archiveview/archivesettingsbox.h"
@@ -191,6 +194,36 @@ private slots:
         ArchiveDialog view(&window, m_location, QByteArray());
         QVERIFY(!view.archiveOpen());
         QCOMPARE(view.sitesTable()->rowCount(), 0);
+    }
+
+    // A keypad download nobody could place is assigned in the view; it then
+    // counts for that installation, under the same download number.
+    void assignANotAssignedDownload()
+    {
+        {
+            ArchiveDatabase archive(m_location);
+            QVERIFY(archive.open());
+            ArchiveImporter importer(archive);
+            using namespace ArchiveFixtures;
+            QCOMPARE(
+                importer.import({downloadFile("K1", timelineRecords(0, 99), at(1)), {}, {}}).status,
+                ArchiveImportResult::Imported);
+            QCOMPARE(
+                importer.import({downloadFile("", timelineRecords(0, 9, 3), at(1)), {}, {}}).status,
+                ArchiveImportResult::Imported);
+        }
+        ArchiveDialog view(nullptr, m_location, QByteArray());
+        QTableWidget *sites = view.sitesTable();
+        QCOMPARE(sites->rowCount(), 2);
+        QCOMPARE(sites->item(1, 0)->text(), QStringLiteral("Not assigned"));
+        view.showSite(1);
+        QVERIFY(!view.assignButton()->isHidden());
+        QCOMPARE(view.deviceChoice()->count(), 1);
+        QVERIFY(view.deviceChoice()->itemText(0).startsWith(QStringLiteral("Download 2 - Keypad")));
+        QVERIFY(view.assignChosenDownload(QStringLiteral("K1")));
+        QCOMPARE(sites->rowCount(), 1);
+        QCOMPARE(sites->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(view.historyModel()->rowCount(), 100 + 10);
     }
 
     void settingsDialogHoldsTheArchive()

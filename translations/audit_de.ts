@@ -169,6 +169,14 @@
         <source>This audit is already in the archive (download %1).</source>
         <translation>Dieses Audit ist bereits im Archiv (Download %1).</translation>
     </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Einer Anlage zuordnen...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Download %1</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -169,6 +169,14 @@
         <source>This audit is already in the archive (download %1).</source>
         <translation>This audit is already in the archive (download %1).</translation>
     </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Assign to an installation...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Download %1</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -169,6 +169,14 @@
         <source>This audit is already in the archive (download %1).</source>
         <translation>Esta auditoría ya está en el archivo histórico (descarga %1).</translation>
     </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Asignar a una instalación...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Descarga %1</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -169,6 +169,14 @@
         <source>This audit is already in the archive (download %1).</source>
         <translation>Cet audit est déjà dans l&apos;archive (téléchargement %1).</translation>
     </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Attribuer à une installation...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Téléchargement %1</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

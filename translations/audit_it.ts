@@ -169,6 +169,14 @@
         <source>This audit is already in the archive (download %1).</source>
         <translation>Questo audit è già nell&apos;archivio (scaricamento %1).</translation>
     </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Assegna a un impianto...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Scaricamento %1</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

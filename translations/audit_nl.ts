@@ -169,6 +169,14 @@
         <source>This audit is already in the archive (download %1).</source>
         <translation>Deze audit staat al in het archief (download %1).</translation>
     </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Aan een installatie toewijzen...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Download %1</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -72,6 +73,9 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     m_devices->setMinimumWidth(220);
     m_addButton = new QPushButton(tr("Add the shown audit to the archive"), this);
     m_addButton->setObjectName(QStringLiteral("buttonAddToArchive"));
+    m_assignButton = new QPushButton(tr("Assign to an installation..."), this);
+    m_assignButton->setObjectName(QStringLiteral("buttonAssign"));
+    m_assignButton->hide();
     auto *exportButton = new QToolButton(this);
     exportButton->setText(tr("Export"));
     exportButton->setPopupMode(QToolButton::InstantPopup);
@@ -94,6 +98,7 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     auto *tools = new QHBoxLayout;
     tools->addWidget(new QLabel(tr("History of"), this));
     tools->addWidget(m_devices);
+    tools->addWidget(m_assignButton);
     tools->addStretch();
     tools->addWidget(m_addButton);
     tools->addWidget(exportButton);
@@ -149,6 +154,17 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     connect(setButton, &QPushButton::clicked, this, &ArchiveDialog::applyFilter);
     connect(resetButton, &QPushButton::clicked, this, &ArchiveDialog::resetFilter);
     connect(m_addButton, &QPushButton::clicked, this, &ArchiveDialog::addOpenedAudit);
+    connect(m_assignButton, &QPushButton::clicked, this, [this] {
+        QStringList names;
+        for (int row = 0; row < m_sites->rowCount(); ++row)
+            if (m_sites->item(row, Name)->data(SiteIdRole).toLongLong() != 0)
+                names << m_sites->item(row, Name)->text();
+        bool ok = false;
+        const QString name = QInputDialog::getItem(this, AppInfo::applicationTitle(),
+                                                   tr("Installation"), names, 0, true, &ok);
+        if (ok && !name.trimmed().isEmpty())
+            assignChosenDownload(name.trimmed());
+    });
     connect(m_sites, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int previous, int) {
                 if (row != previous && !m_filling)
@@ -221,6 +237,29 @@ void ArchiveDialog::showSite(int row)
     QVector<ArchiveDevice> devices;
     if (siteId)
         ArchiveQueries(*m_archive).devicesOfSiteId(siteId, devices);
+    // "Not assigned": its downloads, one by one, to be assigned.
+    m_assignButton->setVisible(siteId == 0 && m_archive->isOpen());
+    if (siteId == 0) {
+        QVector<ArchiveDownload> downloads;
+        ArchiveQueries(*m_archive).downloads(downloads);
+        const int dateFormat = readIntSetting(QStringLiteral("DateFormat"), 0);
+        const int hourFormat = readIntSetting(QStringLiteral("HourFormat"), 0);
+        for (const ArchiveDownload &d : downloads)
+            if (d.site.isEmpty())
+                m_devices->addItem(
+                    tr("Download %1").arg(d.id) + QStringLiteral(" - ") +
+                        (d.code == KeypadAddress ? Catalogue::deviceName(d.code) : d.serial) +
+                        QStringLiteral(" - ") +
+                        Catalogue::formatEventTime(d.downloadedAt, dateFormat, hourFormat),
+                    0);
+        QVariantList ids;
+        for (const ArchiveDownload &d : downloads)
+            if (d.site.isEmpty())
+                ids << d.id;
+        m_devices->setProperty("downloads", ids);
+        loadHistory();
+        return;
+    }
     m_devices->addItem(tr("Whole installation"), siteId);
     for (const ArchiveDevice &d : devices) {
         const QString name = Catalogue::deviceName(d.code);
@@ -338,6 +377,28 @@ void ArchiveDialog::addOpenedAudit()
         break;
     }
     loadSites();
+}
+
+bool ArchiveDialog::assignChosenDownload(const QString &siteName)
+{
+    const QVariantList ids = m_devices->property("downloads").toList();
+    const int at = m_devices->currentIndex();
+    if (at < 0 || at >= ids.size())
+        return false;
+    const qint64 id = ids[at].toLongLong();
+    QByteArray bytes;
+    if (!ArchiveQueries(*m_archive).fileOf(id, bytes) || bytes.isEmpty())
+        return false;
+    ArchiveImportRequest request;
+    request.fileBytes = bytes;
+    request.site = siteName;
+    const ArchiveImportResult r = ArchiveImporter(*m_archive).import(request);
+    if (r.status != ArchiveImportResult::Imported) {
+        m_status->setText(r.error);
+        return false;
+    }
+    loadSites();
+    return true;
 }
 
 bool ArchiveDialog::exportXlsx(const QString &fileName) const

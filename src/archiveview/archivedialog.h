@@ -36,6 +36,10 @@ public:
 
     void showSite(int row);
     void addOpenedAudit();
+    // Puts the download chosen under "Not assigned" into the installation of
+    // that name (created when new).
+    bool assignChosenDownload(const QString &siteName);
+    QPushButton *assignButton() const { return m_assignButton; }
     bool exportXlsx(const QString &fileName) const;
     bool exportPdf(const QString &fileName) const;
     void applyFilter();
@@ -57,5 +61,6 @@ private:
     QTableView *m_history;
     HistoryModel *m_model;
     QPushButton *m_addButton;
+    QPushButton *m_assignButton;
     bool m_filling = false;
 };
