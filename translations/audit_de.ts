@@ -131,6 +131,182 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive location is set.</source>
+        <translation>Es ist kein Archivort eingestellt.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not a database.</source>
+        <translation>Das Archiv %1 ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>Das Archiv %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be created in its folder.</source>
+        <translation>Das Archiv %1 kann in seinem Ordner nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Das Archiv %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
+        <translation>Der Archivort %1 ist ungültig: schreiben Sie postgresql://benutzer@host[:port]/datenbank.</translation>
+    </message>
+    <message>
+        <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
+        <translation>Der Archivort darf kein Passwort enthalten: Die Passwort- oder Dienstdatei von PostgreSQL liefert es.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached or refused the login: %2</source>
+        <translation>Der Archivserver %1 ist nicht erreichbar oder hat die Anmeldung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>The archive %1 belongs to a newer version of this tool and is left untouched.</source>
+        <translation>Das Archiv %1 gehört zu einer neueren Version dieses Programms und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be prepared: %2</source>
+        <translation>Das Archiv %1 kann nicht vorbereitet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Installation</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Schlösser</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Last download</source>
+        <translation>Letzter Download</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Add the shown audit to the archive</source>
+        <translation>Angezeigtes Audit zum Archiv hinzufügen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Die Datei kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Als Excel-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Excel-Dateien (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>History of</source>
+        <translation>Verlauf von</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Archive: %1</source>
+        <translation>Archiv: %1</translation>
+    </message>
+    <message>
+        <source>Whole installation</source>
+        <translation>Gesamte Anlage</translation>
+    </message>
+    <message>
+        <source>The installation cannot take this name.</source>
+        <translation>Die Anlage kann diesen Namen nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Added to the archive as download %1.</source>
+        <translation>Dem Archiv als Download %1 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>This audit is already in the archive (download %1).</source>
+        <translation>Dieses Audit ist bereits im Archiv (Download %1).</translation>
+    </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Einer Anlage zuordnen...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Download %1</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsBox</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Archive every download and key read</source>
+        <translation>Jeden Download und jedes Schlüssellesen archivieren</translation>
+    </message>
+    <message>
+        <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
+        <translation>Leer: das Archiv neben den Einstellungen. Ein Dateipfad oder postgresql://benutzer@host[:port]/datenbank (das Passwort stammt aus der Passwortdatei von PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>First download</source>
+        <translation>Erster Download</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -767,6 +943,18 @@ auslesen</translation>
     <message>
         <source>Activity chart</source>
         <translation>Aktivitätsdiagramm</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>Nicht archiviert: %1</translation>
+    </message>
+    <message>
+        <source>%1 new events since %2</source>
+        <translation>%1 neue Ereignisse seit %2</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,182 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive location is set.</source>
+        <translation>No archive location is set.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not a database.</source>
+        <translation>The archive %1 is not a database.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>The archive %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be created in its folder.</source>
+        <translation>The archive %1 cannot be created in its folder.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>The SQLite driver of Qt is not installed.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>The archive %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
+        <translation>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
+        <translation>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>The PostgreSQL driver of Qt is not installed.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached or refused the login: %2</source>
+        <translation>The archive server %1 cannot be reached or refused the login: %2</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Not assigned</translation>
+    </message>
+    <message>
+        <source>The archive %1 belongs to a newer version of this tool and is left untouched.</source>
+        <translation>The archive %1 belongs to a newer version of this tool and is left untouched.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be prepared: %2</source>
+        <translation>The archive %1 cannot be prepared: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Locks</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Last download</source>
+        <translation>Last download</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Add the shown audit to the archive</source>
+        <translation>Add the shown audit to the archive</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Export to Pdf</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>Pdf Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Unable to export file</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Excel Files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>History of</source>
+        <translation>History of</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Archive: %1</source>
+        <translation>Archive: %1</translation>
+    </message>
+    <message>
+        <source>Whole installation</source>
+        <translation>Whole installation</translation>
+    </message>
+    <message>
+        <source>The installation cannot take this name.</source>
+        <translation>The installation cannot take this name.</translation>
+    </message>
+    <message>
+        <source>Added to the archive as download %1.</source>
+        <translation>Added to the archive as download %1.</translation>
+    </message>
+    <message>
+        <source>This audit is already in the archive (download %1).</source>
+        <translation>This audit is already in the archive (download %1).</translation>
+    </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Assign to an installation...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Download %1</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsBox</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Archive every download and key read</source>
+        <translation>Archive every download and key read</translation>
+    </message>
+    <message>
+        <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
+        <translation>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>First download</source>
+        <translation>First download</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -767,6 +943,18 @@ audit key</translation>
     <message>
         <source>Activity chart</source>
         <translation>Activity chart</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>Not archived: %1</translation>
+    </message>
+    <message>
+        <source>%1 new events since %2</source>
+        <translation>%1 new events since %2</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,182 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive location is set.</source>
+        <translation>No se ha indicado la ubicación del archivo histórico.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not a database.</source>
+        <translation>El archivo histórico %1 no es una base de datos.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>El archivo histórico %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be created in its folder.</source>
+        <translation>No se puede crear el archivo histórico %1 en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>El controlador SQLite de Qt no está instalado.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
+        <translation>La ubicación del archivo histórico %1 no es válida: escriba postgresql://usuario@host[:puerto]/base.</translation>
+    </message>
+    <message>
+        <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
+        <translation>La ubicación del archivo histórico no debe contener una contraseña: la proporciona el archivo de contraseñas o de servicios de PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>El controlador PostgreSQL de Qt no está instalado.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached or refused the login: %2</source>
+        <translation>No se puede contactar con el servidor del archivo histórico %1 o ha rechazado el acceso: %2</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>The archive %1 belongs to a newer version of this tool and is left untouched.</source>
+        <translation>El archivo histórico %1 pertenece a una versión más reciente de esta herramienta y no se modifica.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be prepared: %2</source>
+        <translation>No se puede preparar el archivo histórico %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Installation</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Cerraduras</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Last download</source>
+        <translation>Última descarga</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Add the shown audit to the archive</source>
+        <translation>Añadir la auditoría mostrada al archivo histórico</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exportar a Pdf</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>Archivos Pdf (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>No se puede exportar el archivo</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Archivos Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>History of</source>
+        <translation>Historial de</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Archive: %1</source>
+        <translation>Archivo histórico: %1</translation>
+    </message>
+    <message>
+        <source>Whole installation</source>
+        <translation>Toda la instalación</translation>
+    </message>
+    <message>
+        <source>The installation cannot take this name.</source>
+        <translation>La instalación no puede recibir este nombre.</translation>
+    </message>
+    <message>
+        <source>Added to the archive as download %1.</source>
+        <translation>Añadido al archivo histórico como descarga %1.</translation>
+    </message>
+    <message>
+        <source>This audit is already in the archive (download %1).</source>
+        <translation>Esta auditoría ya está en el archivo histórico (descarga %1).</translation>
+    </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Asignar a una instalación...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Descarga %1</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsBox</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Archive every download and key read</source>
+        <translation>Archivar cada descarga y lectura de llave</translation>
+    </message>
+    <message>
+        <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
+        <translation>Vacío: el archivo histórico junto a la configuración. Una ruta de archivo, o postgresql://usuario@host[:puerto]/base (la contraseña procede del archivo de contraseñas de PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>First download</source>
+        <translation>Primera descarga</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -768,6 +944,18 @@ Dallas</translation>
     <message>
         <source>Activity chart</source>
         <translation>Gráfico de actividad</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>No archivado: %1</translation>
+    </message>
+    <message>
+        <source>%1 new events since %2</source>
+        <translation>%1 eventos nuevos desde el %2</translation>
     </message>
 </context>
 <context>

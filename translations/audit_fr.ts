@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,183 @@
     </message>
     <message>
         <source>Events without a date: %1</source>
-        <translation>Événements sans date : %1</translation>
+        <translation>Événements sans date&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>No archive location is set.</source>
+        <translation>Aucun emplacement d&apos;archive n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not a database.</source>
+        <translation>L&apos;archive %1 n&apos;est pas une base de données.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>L&apos;archive %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be created in its folder.</source>
+        <translation>Impossible de créer l&apos;archive %1 dans son dossier.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>Le pilote SQLite de Qt n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;archive %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
+        <translation>L&apos;emplacement d&apos;archive %1 n&apos;est pas valide&#xa0;: écrivez postgresql://utilisateur@hôte[:port]/base.</translation>
+    </message>
+    <message>
+        <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
+        <translation>L&apos;emplacement d&apos;archive ne doit pas contenir de mot de passe&#xa0;: le fichier de mots de passe ou de services de PostgreSQL le fournit.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>Le pilote PostgreSQL de Qt n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached or refused the login: %2</source>
+        <translation>Le serveur d&apos;archive %1 est injoignable ou a refusé la connexion&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non attribué</translation>
+    </message>
+    <message>
+        <source>The archive %1 belongs to a newer version of this tool and is left untouched.</source>
+        <translation>L&apos;archive %1 appartient à une version plus récente de cet outil et n&apos;est pas modifiée.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be prepared: %2</source>
+        <translation>Impossible de préparer l&apos;archive %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Serrures</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Last download</source>
+        <translation>Dernier téléchargement</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Add the shown audit to the archive</source>
+        <translation>Ajouter l&apos;audit affiché à l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exporter en Pdf</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>Fichiers Pdf (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Impossible d&apos;exporter le fichier</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Fichiers Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>History of</source>
+        <translation>Historique de</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Archive: %1</source>
+        <translation>Archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Whole installation</source>
+        <translation>Toute l&apos;installation</translation>
+    </message>
+    <message>
+        <source>The installation cannot take this name.</source>
+        <translation>L&apos;installation ne peut pas prendre ce nom.</translation>
+    </message>
+    <message>
+        <source>Added to the archive as download %1.</source>
+        <translation>Ajouté à l&apos;archive comme téléchargement %1.</translation>
+    </message>
+    <message>
+        <source>This audit is already in the archive (download %1).</source>
+        <translation>Cet audit est déjà dans l&apos;archive (téléchargement %1).</translation>
+    </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Attribuer à une installation...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Téléchargement %1</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsBox</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Archive every download and key read</source>
+        <translation>Archiver chaque téléchargement et lecture de clé</translation>
+    </message>
+    <message>
+        <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
+        <translation>Vide&#xa0;: l&apos;archive à côté des réglages. Un chemin de fichier, ou postgresql://utilisateur@hôte[:port]/base (le mot de passe vient du fichier de mots de passe de PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>First download</source>
+        <translation>Premier téléchargement</translation>
     </message>
 </context>
 <context>
@@ -194,19 +370,19 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation>Version firmware :</translation>
+        <translation>Version firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware date:</source>
-        <translation>Date firmware :</translation>
+        <translation>Date firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -214,15 +390,15 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation>Numéro de série :</translation>
+        <translation>Numéro de série&#xa0;:</translation>
     </message>
     <message>
         <source>Time delay:</source>
-        <translation>Retard d&apos;ouverture :</translation>
+        <translation>Retard d&apos;ouverture&#xa0;:</translation>
     </message>
     <message>
         <source>Open window:</source>
-        <translation>Fenêtre d&apos;ouverture :</translation>
+        <translation>Fenêtre d&apos;ouverture&#xa0;:</translation>
     </message>
     <message>
         <source>Time Lock</source>
@@ -578,7 +754,7 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Download time and date: </source>
-        <translation>Date et heure du téléchargement : </translation>
+        <translation>Date et heure du téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Installed</source>
@@ -722,15 +898,15 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
-        <translation>L&apos;audit affiché a été lu sur un appareil et n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer ?</translation>
+        <translation>L&apos;audit affiché a été lu sur un appareil et n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
-        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+        <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
     <message>
         <source>Audit</source>
@@ -768,6 +944,18 @@ d&apos;audit Dallas</translation>
         <source>Activity chart</source>
         <translation>Graphique d&apos;activité</translation>
     </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>Non archivé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 new events since %2</source>
+        <translation>%1 nouveaux événements depuis le %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -784,7 +972,7 @@ d&apos;audit Dallas</translation>
     <name>SelectLockDialog</name>
     <message>
         <source>Number of events to download:</source>
-        <translation>Nombre d&apos;événements à télécharger :</translation>
+        <translation>Nombre d&apos;événements à télécharger&#xa0;:</translation>
     </message>
     <message>
         <source>(0 = all)</source>
@@ -983,7 +1171,7 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</source>
-        <translation>La mise à jour a été enregistrée sous « %1 ». Elle ne s&apos;installe que sous Windows ; elle n&apos;a donc pas été lancée.</translation>
+        <translation>La mise à jour a été enregistrée sous «&#xa0;%1&#xa0;». Elle ne s&apos;installe que sous Windows&#xa0;; elle n&apos;a donc pas été lancée.</translation>
     </message>
 </context>
 <context>

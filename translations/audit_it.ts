@@ -131,6 +131,182 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive location is set.</source>
+        <translation>Nessuna posizione dell&apos;archivio impostata.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not a database.</source>
+        <translation>L&apos;archivio %1 non è un database.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>L&apos;archivio %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be created in its folder.</source>
+        <translation>Impossibile creare l&apos;archivio %1 nella sua cartella.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>Il driver SQLite di Qt non è installato.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Impossibile aprire l&apos;archivio %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
+        <translation>La posizione dell&apos;archivio %1 non è valida: scrivere postgresql://utente@host[:porta]/database.</translation>
+    </message>
+    <message>
+        <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
+        <translation>La posizione dell&apos;archivio non deve contenere una password: la fornisce il file delle password o dei servizi di PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>Il driver PostgreSQL di Qt non è installato.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached or refused the login: %2</source>
+        <translation>Il server dell&apos;archivio %1 non è raggiungibile o ha rifiutato l&apos;accesso: %2</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non assegnato</translation>
+    </message>
+    <message>
+        <source>The archive %1 belongs to a newer version of this tool and is left untouched.</source>
+        <translation>L&apos;archivio %1 appartiene a una versione più recente di questo programma e non viene modificato.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be prepared: %2</source>
+        <translation>Impossibile preparare l&apos;archivio %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Installation</source>
+        <translation>Impianto</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Serrature</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Scaricamenti</translation>
+    </message>
+    <message>
+        <source>Last download</source>
+        <translation>Ultimo scaricamento</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Add the shown audit to the archive</source>
+        <translation>Aggiungi l&apos;audit visualizzato all&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Esporta in Pdf</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>File Pdf (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Impossibile esportare il file</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>File Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>History of</source>
+        <translation>Storico di</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Archive: %1</source>
+        <translation>Archivio: %1</translation>
+    </message>
+    <message>
+        <source>Whole installation</source>
+        <translation>Intero impianto</translation>
+    </message>
+    <message>
+        <source>The installation cannot take this name.</source>
+        <translation>L&apos;impianto non può assumere questo nome.</translation>
+    </message>
+    <message>
+        <source>Added to the archive as download %1.</source>
+        <translation>Aggiunto all&apos;archivio come scaricamento %1.</translation>
+    </message>
+    <message>
+        <source>This audit is already in the archive (download %1).</source>
+        <translation>Questo audit è già nell&apos;archivio (scaricamento %1).</translation>
+    </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Assegna a un impianto...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Scaricamento %1</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsBox</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Archive every download and key read</source>
+        <translation>Archivia ogni scaricamento e lettura chiave</translation>
+    </message>
+    <message>
+        <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
+        <translation>Vuoto: l&apos;archivio accanto alle impostazioni. Un percorso di file, oppure postgresql://utente@host[:porta]/database (la password proviene dal file delle password di PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Posizione</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>First download</source>
+        <translation>Primo scaricamento</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -767,6 +943,18 @@ Dallas audit</translation>
     <message>
         <source>Activity chart</source>
         <translation>Grafico attività</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>Non archiviato: %1</translation>
+    </message>
+    <message>
+        <source>%1 new events since %2</source>
+        <translation>%1 nuovi eventi dal %2</translation>
     </message>
 </context>
 <context>

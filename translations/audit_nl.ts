@@ -131,6 +131,182 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive location is set.</source>
+        <translation>Er is geen archieflocatie ingesteld.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not a database.</source>
+        <translation>Het archief %1 is geen database.</translation>
+    </message>
+    <message>
+        <source>The archive %1 is read-only.</source>
+        <translation>Het archief %1 is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be created in its folder.</source>
+        <translation>Het archief %1 kan niet in zijn map worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>Het SQLite-stuurprogramma van Qt is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>Het archief %1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
+        <translation>De archieflocatie %1 is ongeldig: schrijf postgresql://gebruiker@host[:poort]/database.</translation>
+    </message>
+    <message>
+        <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
+        <translation>De archieflocatie mag geen wachtwoord bevatten: het wachtwoord- of servicebestand van PostgreSQL levert het.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt is not installed.</source>
+        <translation>Het PostgreSQL-stuurprogramma van Qt is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The archive server %1 cannot be reached or refused the login: %2</source>
+        <translation>De archiefserver %1 is niet bereikbaar of weigerde de aanmelding: %2</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Niet toegewezen</translation>
+    </message>
+    <message>
+        <source>The archive %1 belongs to a newer version of this tool and is left untouched.</source>
+        <translation>Het archief %1 hoort bij een nieuwere versie van dit programma en blijft onaangeroerd.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be prepared: %2</source>
+        <translation>Het archief %1 kan niet worden voorbereid: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveDialog</name>
+    <message>
+        <source>Installation</source>
+        <translation>Installatie</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Sloten</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Last download</source>
+        <translation>Laatste download</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Gebeurtenissen</translation>
+    </message>
+    <message>
+        <source>Add the shown audit to the archive</source>
+        <translation>Getoonde audit aan het archief toevoegen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exporteren naar Pdf</translation>
+    </message>
+    <message>
+        <source>Pdf Files (*.pdf)</source>
+        <translation>Pdf-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Unable to export file</source>
+        <translation>Kan het bestand niet exporteren</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporteren naar Excel</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xlsx)</source>
+        <translation>Excel-bestanden (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>History of</source>
+        <translation>Geschiedenis van</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Archive: %1</source>
+        <translation>Archief: %1</translation>
+    </message>
+    <message>
+        <source>Whole installation</source>
+        <translation>Hele installatie</translation>
+    </message>
+    <message>
+        <source>The installation cannot take this name.</source>
+        <translation>De installatie kan deze naam niet krijgen.</translation>
+    </message>
+    <message>
+        <source>Added to the archive as download %1.</source>
+        <translation>Aan het archief toegevoegd als download %1.</translation>
+    </message>
+    <message>
+        <source>This audit is already in the archive (download %1).</source>
+        <translation>Deze audit staat al in het archief (download %1).</translation>
+    </message>
+    <message>
+        <source>Assign to an installation...</source>
+        <translation>Aan een installatie toewijzen...</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Download %1</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSettingsBox</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archief</translation>
+    </message>
+    <message>
+        <source>Archive every download and key read</source>
+        <translation>Elke download en sleuteluitlezing archiveren</translation>
+    </message>
+    <message>
+        <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
+        <translation>Leeg: het archief naast de instellingen. Een bestandspad, of postgresql://gebruiker@host[:poort]/database (het wachtwoord komt uit het wachtwoordbestand van PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>First download</source>
+        <translation>Eerste download</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New</source>
@@ -767,6 +943,18 @@ uitlezen</translation>
     <message>
         <source>Activity chart</source>
         <translation>Activiteitsgrafiek</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archief</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>Niet gearchiveerd: %1</translation>
+    </message>
+    <message>
+        <source>%1 new events since %2</source>
+        <translation>%1 nieuwe gebeurtenissen sinds %2</translation>
     </message>
 </context>
 <context>

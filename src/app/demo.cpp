@@ -3,10 +3,13 @@
 // reader of its one interface), paced in real time like the wire, so the tool
 // can be tried without hardware. Everything else is vkl-audit itself.
 #include "app/windowcommandline.h"
+#include "archive/archivesettings.h"
+#include "demoarchive.h"
 #include "mainwindow/mainwindow.h"
 #include "simulation.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -29,6 +32,15 @@ int main(int argc, char *argv[])
     }
     const auto installation = Sim::Simulation::makeDemoInstallation(Sim::WireClock::Mode::RealTime);
     UsbBridge::install(installation.get());
+    // The demonstration's archive lives as long as the process and starts
+    // with the installation's earlier visits; the user's own archive is
+    // never touched.
+    QTemporaryDir archiveFolder;
+    if (archiveFolder.isValid()) {
+        const QString archive = archiveFolder.filePath(QStringLiteral("Archive.sqlite"));
+        Sim::seedDemoArchive(archive);
+        ArchiveSettings::setLocationOverride(archive);
+    }
     int result = 0;
     {
         MainWindow window;

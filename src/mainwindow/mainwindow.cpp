@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
                           ui->labelLockVersion, ui->labelTD, ui->labelOW, ui->labelDlDate})
         label->setTextFormat(Qt::PlainText);
     createActivityPane();
+    setupArchive();
 
     // 2-3. Geometry and state; an empty or invalid value keeps the designed size.
     {
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    waitForArchive();
     delete ui;
 }
 

@@ -5,7 +5,9 @@
 
 #include <QMainWindow>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -13,6 +15,8 @@
 class QAction;
 class QDialog;
 class QHBoxLayout;
+class QLabel;
+class QToolButton;
 class QMenu;
 class QNetworkAccessManager;
 class QPushButton;
@@ -69,6 +73,17 @@ public:
     bool activityPaneShown() const;
     // The bar the table is filtered to (unset: none).
     Activity::Slot chartSlot() const { return m_chartSlot; }
+    // The audit archive (mainwindow_archive.cpp).
+    QLabel *archiveNote() const;           // "143 new events since 11/12/2026"
+    int markedNewRows() const;             // events-table rows shown as new
+    QByteArray heldAuditFileBytes() const; // the audit file Save would write
+    // Waits until the archiving of the last download has ended.
+    void waitForArchive();
+
+signals:
+    // The archiving after a download or key read has ended (note and marks
+    // are up to date).
+    void archiveFinished();
 
 public slots:
     void onExportPdf();
@@ -102,6 +117,7 @@ public slots:
     void setActivityPaneShown(bool shown);
     // Filters the table to the events of a bar of the chart.
     void filterToChartSlot(const Activity::Slot &slot);
+    void onArchive();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -192,6 +208,13 @@ private:
     bool confirmDiscardUnsaved();
     // The Save command; true when a file was written.
     bool saveWithDialog();
+    // Archive
+    void setupArchive();
+    void retranslateArchive();
+    void archiveAfterDevice();
+    void clearArchiveNote();
+    void showArchiveNote();
+    void markNewRows(int newer, int older);
 
     Ui::MainWindow *ui;
     std::unique_ptr<HeldAudit> m_held;
@@ -229,4 +252,11 @@ private:
     // The audit on screen came from a device (download, key read, time lock)
     // and has not been saved since.
     bool m_unsavedDeviceAudit = false;
+    QToolButton *m_archiveButton = nullptr;
+    QLabel *m_archiveNote = nullptr;
+    QString m_archiveError;
+    qint64 m_newSince = 0; // previous download of the device just archived
+    int m_newEvents = 0;
+    int m_archiveGeneration = 0;
+    QList<QPointer<QThread>> m_archiveThreads;
 };

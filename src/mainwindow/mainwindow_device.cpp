@@ -76,6 +76,7 @@ void MainWindow::on_toolButton_2_clicked()
     resolveDynamicUsers();
     showEvents();
     m_unsavedDeviceAudit = true;
+    archiveAfterDevice();
 }
 
 void MainWindow::runAuditDownload(int lockFamily)
@@ -107,6 +108,7 @@ void MainWindow::runAuditDownload(int lockFamily)
     resolveDynamicUsers();
     showEvents();
     m_unsavedDeviceAudit = true;
+    archiveAfterDevice();
 }
 
 void MainWindow::onTimeLock()

@@ -33,6 +33,7 @@ void MainWindow::clearAuditData()
     m_held->eventList.clear();
     m_unsavedDeviceAudit = false;
     resetActivityFilter();
+    clearArchiveNote();
 }
 
 void MainWindow::decodeAuditImage(int device)

@@ -71,6 +71,7 @@ void MainWindow::runLanguageCommand(const QString &code, int value)
 
     refreshTables();
     buildMenus();
+    retranslateArchive();
 
     for (const Language &language : kLanguages)
         m_languageActions[language.menuIndex]->setChecked(language.value == value);

@@ -3,6 +3,9 @@
 
 #include "app/appinfo.h"
 #include "app/settingspath.h"
+#include "archiveview/archivesettingsbox.h"
+
+#include <QVBoxLayout>
 
 #include <QSettings>
 
@@ -19,6 +22,11 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::Se
     (isZero(dateFormat) ? ui->radioButtonEu : ui->radioButtonUs)->setChecked(true);
     (isZero(hourFormat) ? ui->radioButton24 : ui->radioButton12)->setChecked(true);
     setWindowTitle(AppInfo::applicationTitle());
+
+    // The archive's settings, above the buttons.
+    m_archiveBox = new ArchiveSettingsBox(this);
+    if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+        box->insertWidget(box->indexOf(ui->groupBox_2) + 1, m_archiveBox);
 }
 
 SettingsDialog::~SettingsDialog()
@@ -32,6 +40,7 @@ void SettingsDialog::on_btnOk_clicked()
     settings.setValue(QStringLiteral("DateFormat"), ui->radioButtonEu->isChecked() ? 0 : 1);
     settings.setValue(QStringLiteral("HourFormat"), ui->radioButton24->isChecked() ? 0 : 1);
     settings.sync();
+    m_archiveBox->store();
     close();
 }
 

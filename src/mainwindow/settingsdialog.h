@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class ArchiveSettingsBox;
+
 namespace Ui {
 class SettingsDialog;
 }
@@ -23,4 +25,5 @@ private slots:
 private:
     Ui::SettingsDialog *ui;
     QString m_settingsPath;
+    ArchiveSettingsBox *m_archiveBox = nullptr;
 };

@@ -170,14 +170,16 @@ const QVector<Command> &commands()
              "keypad and locks 1..2, Varda and Varda (2 users) the keypad and lock 1.\n"
              "--count is the number of events (at most five digits; default 500 as the\n"
              "window proposes; 0 = all the device keeps: 250 for the keypad; 15000,\n"
-             "12000, 8500 for a Kestrel, Lumo, Varda lock)."),
+             "12000, 8500 for a Kestrel, Lumo, Varda lock). With --archive, the saved\n"
+             "file is also added to that archive."),
          1,
          withDeviceOptions({{QStringLiteral("--device"),
                              QString(),
                              {QStringLiteral("keypad"), QStringLiteral("1"), QStringLiteral("2"),
                               QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}},
                             {QStringLiteral("--count"), QString(), {}},
-                            outputOption()}),
+                            outputOption(),
+                            archiveOption()}),
          &runDownload},
         {QStringLiteral("users-log"),
          QStringLiteral("--lock 1..5 [--format csv|json] [--date-format dmy|mdy] "
@@ -203,8 +205,9 @@ const QVector<Command> &commands()
          QStringLiteral(
              "Waits for a Dallas audit key on the interface's reader, reads it and saves\n"
              "it as a Dallas key file, as Read Dallas audit key and Save do. A key whose\n"
-             "content is broken (\"Dallas key data error\") is not saved."),
-         0, withDeviceOptions({outputOption()}), &runReadKey},
+             "content is broken (\"Dallas key data error\") is not saved. With --archive,\n"
+             "the saved file is also added to that archive."),
+         0, withDeviceOptions({outputOption(), archiveOption()}), &runReadKey},
         {QStringLiteral("create-key"),
          QStringLiteral("lumo|varda [--interface N|--port PATH|--simulated]"),
          QStringLiteral(
@@ -212,6 +215,31 @@ const QVector<Command> &commands()
              "key of the family into it, as Create Dallas audit key does. This deletes\n"
              "all data in the key; there is no question first."),
          1, deviceOptions(), &runCreateKey},
+        {QStringLiteral("archive"),
+         QStringLiteral("import FILE.aud... [--site NAME]\n"
+                        "  archive sites [--format csv|json]\n"
+                        "  archive events (--site NAME | --lock SERIAL) [--since YYYY-MM-DD]\n"
+                        "          [--format csv|json]\n"
+                        "  archive export --download ID -o FILE.aud\n"
+                        "  archive downloads [--format csv|json]\n"
+                        "  (each with [--archive PATH|postgresql://user@host[:port]/db])"),
+         QStringLiteral(
+             "The audit archive: every archived audit file with its bytes, grouped by\n"
+             "installation, and the history of each device merged across downloads.\n"
+             "import adds files; a file that is not valid is named on stderr and skipped\n"
+             "(exit status 1), a file already archived is stored once; --site puts them\n"
+             "in that installation (an archived file under \"Not assigned\" is assigned\n"
+             "to it, keeping its number). sites prints Site,Locks,Downloads,Last download,\n"
+             "Events. events prints the merged history, newest first, as Device,Date,\n"
+             "User,Event,First seen (the time of the first download holding the row);\n"
+             "--since keeps the events from that day on. export writes an archived file\n"
+             "back byte for byte (downloads are numbered from 1 in the order they entered\n"
+             "the archive). downloads prints Download,Site,Lock,Downloaded,Events.\n"
+             "JSON keys are the CSV headers in camelCase. Without --archive the archive\n"
+             "is Archive.sqlite in the folder of the window's Settings.ini (created on\n"
+             "first use; the settings file itself is never read). A PostgreSQL location\n"
+             "carries no password: libpq reads ~/.pgpass or the service file."),
+         1, archiveCommandOptions(), &runArchive, 100000},
     };
     return table;
 }
@@ -301,9 +329,18 @@ QString usage()
         "  --format csv|json     output of events and users-log (default csv)\n"
         "  --date-format dmy|mdy day first (default) or month first\n"
         "  --hour-format 24|12   24-hour (default) or 12-hour clock with AM/PM\n"
-        "  -o, --output FILE     file that empty-key, download, read-key and chart\n"
-        "                        write\n"
-        "  --by day|hour         activity and chart: per day or per hour of the week\n"
+        "  -o, --output FILE     file that empty-key, download, read-key, chart and
+"
+        "                        archive export write
+"
+        "  --by day|hour         activity and chart: per day or per hour of the week
+"
+        "  --archive LOCATION    the archive: an SQLite file or
+"
+        "                        postgresql://user@host[:port]/db; download and
+"
+        "                        read-key archive their file only when it is given
+"
         "  --language CODE       it, en, es, fr, nl or de: the texts of tables and\n"
         "                        documents in that language (default en); the CSV\n"
         "                        header, JSON keys and dates stay as they are\n"

@@ -102,5 +102,13 @@ int runDeviceTimeLock(const Arguments &args, Output &io);
 int runUsersLog(const Arguments &args, Output &io);
 int runReadKey(const Arguments &args, Output &io);
 int runCreateKey(const Arguments &args, Output &io);
+// The audit archive (cmd_archive.cpp).
+int runArchive(const Arguments &args, Output &io);
+OptionSpec archiveOption();
+QVector<OptionSpec> archiveCommandOptions();
+// With --archive, files the audit file of a device command into that
+// archive (`source` names the interface used); without it, does nothing.
+int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const QString &source,
+                     Output &io);
 
 } // namespace Cli

@@ -6,6 +6,7 @@
 #include "audit/dallaskeyimage.h"
 #include "audit/heldaudit.h"
 #include "audit/identitypanel.h"
+#include "documents/auditfile.h"
 #include "link/usblink.h"
 #include "sessions/sessions.h"
 
@@ -62,10 +63,12 @@ int runReadKey(const Arguments &args, Output &io)
                                 : QString();
 
     const int status = writeAuditFile(*held, caption, target, io);
-    if (status == Ok)
-        io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
-               << '\n';
-    return status;
+    if (status != Ok)
+        return status;
+    io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
+           << '\n';
+    return archiveFileBytes(args, AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption)),
+                            interfaceSource(args), io);
 }
 
 int runCreateKey(const Arguments &args, Output &io)

@@ -6,6 +6,7 @@
 #include "audit/heldaudit.h"
 #include "audit/identitydecoder.h"
 #include "audit/identitypanel.h"
+#include "documents/auditfile.h"
 #include "link/usblink.h"
 #include "protocol/lockfamily.h"
 #include "sessions/sessions.h"
@@ -107,10 +108,12 @@ int runDownload(const Arguments &args, Output &io)
     const QString caption = identityPanelTexts(held->identity, 0, 0).downloadLabel;
 
     const int status = writeAuditFile(*held, caption, target, io);
-    if (status == Ok)
-        io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
-               << '\n';
-    return status;
+    if (status != Ok)
+        return status;
+    io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
+           << '\n';
+    return archiveFileBytes(args, AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption)),
+                            interfaceSource(args), io);
 }
 
 } // namespace Cli

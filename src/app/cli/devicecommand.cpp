@@ -326,6 +326,15 @@ bool outputPlaceUsable(const QString &fileName, Output &io)
     return true;
 }
 
+QString interfaceSource(const Arguments &args)
+{
+    if (args.options.contains(SimulatedOption))
+        return QStringLiteral("simulated");
+    if (args.options.contains(PortOption))
+        return args.value(PortOption, QString());
+    return QStringLiteral("interface %1").arg(args.value(InterfaceOption, QStringLiteral("0")));
+}
+
 OptionSpec outputOption()
 {
     return {QStringLiteral("--output"), QStringLiteral("-o"), {}};

@@ -119,6 +119,10 @@ int writeAuditFile(const HeldAudit &held, const QString &caption, const QString 
 // "Unable to save file" and the reason when not.
 bool outputPlaceUsable(const QString &fileName, Output &io);
 
+// The interface a device command used, as the archive records the visit:
+// "simulated", the port path, or "interface N".
+QString interfaceSource(const Arguments &args);
+
 // The output file of a command (-o); empty when not given.
 QString outputFile(const Arguments &args);
 OptionSpec outputOption();

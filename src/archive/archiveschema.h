@@ -1,0 +1,19 @@
+#pragma once
+
+class ArchiveDatabase;
+
+// The archive's tables and their version. The version lives in the table
+// archive_schema; each step from one version to the next runs inside its own
+// write transaction, so an interrupted upgrade leaves the previous version.
+namespace ArchiveSchema {
+
+constexpr int CurrentVersion = 1;
+
+// Creates or upgrades the schema. False (with the database's errorString set)
+// when the archive belongs to a newer version of the tool or a step fails.
+bool bringUpToDate(ArchiveDatabase &archive);
+
+// The version stored in the archive; 0 for an empty database, -1 on error.
+int storedVersion(ArchiveDatabase &archive);
+
+} // namespace ArchiveSchema

@@ -1,0 +1,34 @@
+#include "archivesettingsbox.h"
+
+#include "archive/archivedatabase.h"
+#include "archive/archivesettings.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+ArchiveSettingsBox::ArchiveSettingsBox(QWidget *parent) : QGroupBox(tr("Archive"), parent)
+{
+    setObjectName(QStringLiteral("groupBoxArchive"));
+    m_automatic = new QCheckBox(tr("Archive every download and key read"), this);
+    m_automatic->setObjectName(QStringLiteral("checkBoxArchiveAutomatically"));
+    m_automatic->setChecked(ArchiveSettings::automatic());
+    m_location = new QLineEdit(ArchiveSettings::storedLocation(), this);
+    m_location->setObjectName(QStringLiteral("lineEditArchiveLocation"));
+    m_location->setPlaceholderText(QDir::toNativeSeparators(ArchiveDatabase::defaultLocation()));
+    m_location->setToolTip(tr("Empty: the archive beside the settings. A file path, or "
+                              "postgresql://user@host[:port]/database (the password comes from "
+                              "the PostgreSQL password file)."));
+    m_location->setMinimumWidth(200);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_automatic);
+    layout->addWidget(new QLabel(tr("Location"), this));
+    layout->addWidget(m_location);
+}
+
+void ArchiveSettingsBox::store() const
+{
+    ArchiveSettings::store(m_location->text(), m_automatic->isChecked());
+}

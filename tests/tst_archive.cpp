@@ -1,0 +1,347 @@
+// The audit archive on a real SQLite file: the alignment of overlapping
+// downloads, the history as one long download, one transaction per file,
+// the installations rule and the messages for an archive that cannot serve.
+#include "archivefixtures.h"
+#include "testsupport.h"
+
+#include "archive/archivedatabase.h"
+#include "archive/archivehistory.h"
+#include "archive/archiveimport.h"
+#include "archive/historyalignment.h"
+#include "documents/auditdocument.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace ArchiveFixtures;
+
+namespace {
+
+HistoryAlignment::Records records(const QByteArray &bytes)
+{
+    return HistoryAlignment::fromBytes(bytes);
+}
+
+QByteArray rec(char tag)
+{
+    return QByteArray(7, tag) + char(2);
+}
+
+} // namespace
+
+class TestArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home.reset(new TestHome);
+        m_location = m_home->path() + QStringLiteral("/Archive.sqlite");
+    }
+    void cleanup() { m_home.reset(); }
+
+    void alignment_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QByteArray>("download");
+        QTest::addColumn<int>("newer");
+        QTest::addColumn<int>("older");
+
+        QTest::newRow("empty history") << QByteArray() << timelineRecords(0, 9) << 10 << 0;
+        QTest::newRow("newer, overlapping")
+            << timelineRecords(0, 99) << timelineRecords(50, 149) << 50 << 0;
+        QTest::newRow("inside the history")
+            << timelineRecords(0, 99) << timelineRecords(20, 60) << 0 << 0;
+        QTest::newRow("older, overlapping")
+            << timelineRecords(50, 149) << timelineRecords(0, 99) << 0 << 50;
+        QTest::newRow("history inside the download")
+            << timelineRecords(40, 60) << timelineRecords(0, 99) << 39 << 40;
+        QTest::newRow("newer, no overlap")
+            << timelineRecords(0, 9) << timelineRecords(20, 29) << 10 << 0;
+        QTest::newRow("older, no overlap")
+            << timelineRecords(20, 29) << timelineRecords(0, 9) << 0 << 10;
+        // The same event twice in one second inside one download: both stay,
+        // and a later download holding them again adds nothing.
+        QTest::newRow("twin records, new")
+            << (rec('a') + rec('b')) << (rec('x') + rec('x') + rec('a') + rec('b')) << 2 << 0;
+        QTest::newRow("twin records, known") << (rec('x') + rec('x') + rec('a') + rec('b'))
+                                             << (rec('x') + rec('x') + rec('a')) << 0 << 0;
+        QTest::newRow("second twin is new")
+            << (rec('x') + rec('a')) << (rec('x') + rec('x') + rec('a')) << 1 << 0;
+    }
+
+    void alignment()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(QByteArray, download);
+        QFETCH(int, newer);
+        QFETCH(int, older);
+        const HistoryAlignment::Placement p =
+            HistoryAlignment::place(records(history), records(download));
+        QCOMPARE(p.newer, newer);
+        QCOMPARE(p.older, older);
+        QCOMPARE(p.overlap + p.added(), download.size() / 8);
+    }
+
+    // Downloads arriving out of order make one history that reads exactly as
+    // a single file holding all its records, dynamic users across the
+    // downloads' borders included; every row knows its first download.
+    void historyIsOneLongDownload()
+    {
+        // Records 0..399 of the lock, newest first at the front of `all`.
+        QByteArray all = timelineRecords(0, 399);
+        auto put = [&](int newestFirstPos, int event, int user) {
+            all[newestFirstPos * 8 + 6] = char(event);
+            all[newestFirstPos * 8 + 7] = char(user);
+        };
+        // A dynamic opening whose companion lies in the older download.
+        put(199, 5, 93);
+        put(200, 98, 7);
+        // "Dynamic codes enabled" followed by the master's code entry.
+        put(50, 17, 93);
+        put(51, 2, 0);
+        const QByteArray newest = all.mid(0, 200 * 8);       // records 399..200
+        const QByteArray middle = all.mid(100 * 8, 200 * 8); // 299..100
+        const QByteArray oldest = all.mid(200 * 8);          // 199..0
+        ArchiveDatabase archive(m_location);
+        QVERIFY2(archive.open(), qPrintable(archive.errorString()));
+        ArchiveImporter importer(archive);
+        const QByteArray files[] = {downloadFile("K1", middle, at(10)),
+                                    downloadFile("K1", oldest, at(5)),
+                                    downloadFile("K1", newest, at(20))};
+        int added = 0;
+        for (const QByteArray &file : files) {
+            ArchiveImportRequest request;
+            request.fileBytes = file;
+            const ArchiveImportResult r = importer.import(request);
+            QVERIFY2(r.status == ArchiveImportResult::Imported, qPrintable(r.error));
+            added += r.newEvents();
+        }
+        QCOMPARE(added, 400);
+
+        ArchiveQueries queries(archive);
+        QVector<ArchiveDevice> devices;
+        QVERIFY(queries.lockBySerial(QStringLiteral("K1"), devices));
+        QCOMPARE(devices.size(), 1);
+        QVector<ArchiveHistoryRow> rows;
+        QVERIFY(queries.history(devices, rows));
+
+        AuditDocument single;
+        QVERIFY(single.loadBytes(downloadFile("K1", all, at(20))));
+        const AuditEventList &expected = single.held().eventList;
+        QCOMPARE(rows.size(), expected.size());
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i].event, expected[i]);
+        // The border pair resolved as in one download (the older download
+        // alone leaves the user-93 row without companion).
+        const int resolved = 10000 + (98 & 0x1F) * 256 + 7;
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
+                            [&](const ArchiveHistoryRow &r) { return r.event.user == resolved; }));
+        // First downloads: 399..300 came with download 3, 299..100 with 1,
+        // 99..0 with 2.
+        QCOMPARE(rows.first().downloadId, qint64(3));
+        QCOMPARE(rows.last().downloadId, qint64(2));
+        QCOMPARE(rows[150].downloadId, qint64(1));
+        QCOMPARE(rows.first().firstSeen,
+                 qint64(QDate(2000, 1, 1).daysTo(at(20).date())) * 86400 + 10 * 3600);
+
+        // The same file again is stored once.
+        ArchiveImportRequest again;
+        again.fileBytes = files[0];
+        const ArchiveImportResult r = importer.import(again);
+        QCOMPARE(r.status, ArchiveImportResult::AlreadyArchived);
+        QCOMPARE(r.downloadId, qint64(1));
+        QVector<ArchiveDownload> downloads;
+        QVERIFY(queries.downloads(downloads));
+        QCOMPARE(downloads.size(), 3);
+        QByteArray back;
+        QVERIFY(queries.fileOf(2, back));
+        QCOMPARE(back, files[1]);
+    }
+
+    // A failure at the very end of an import leaves the archive as it was,
+    // and the numbering of downloads goes on without a gap.
+    void failedImportChangesNothing()
+    {
+        ArchiveDatabase archive(m_location);
+        QVERIFY(archive.open());
+        ArchiveImporter importer(archive);
+        ArchiveImportRequest first{downloadFile("K1", timelineRecords(0, 99), at(1)), {}, {}};
+        QCOMPARE(importer.import(first).status, ArchiveImportResult::Imported);
+        QFile file(m_location);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        importer.setFailBeforeCommit(true);
+        ArchiveImportRequest second{
+            downloadFile("K2", timelineRecords(50, 149), at(2)), QStringLiteral("Branch"), {}};
+        QCOMPARE(importer.import(second).status, ArchiveImportResult::Failed);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+
+        ArchiveQueries queries(archive);
+        QVector<ArchiveSite> sites;
+        QVERIFY(queries.sites(sites));
+        QCOMPARE(sites.size(), 1); // no "Branch"
+        importer.setFailBeforeCommit(false);
+        const ArchiveImportResult r = importer.import(second);
+        QCOMPARE(r.status, ArchiveImportResult::Imported);
+        QCOMPARE(r.downloadId, qint64(2));
+    }
+
+    // Which installation a download lands in. Each row is a sequence of
+    // imports "serial/source/minutes[/site]"; the last one is checked.
+    void installations_data()
+    {
+        QTest::addColumn<QStringList>("imports");
+        QTest::addColumn<QString>("expected");
+        const QString na = notAssignedText();
+        QTest::newRow("keypad file alone") << QStringList{"//0"} << na;
+        QTest::newRow("keypad after its lock") << QStringList{"A/pc|usb/0", "/pc|usb/10"} << "A";
+        QTest::newRow("second lock joins the visit")
+            << QStringList{"A/pc|usb/0", "B/pc|usb/5"} << "A";
+        QTest::newRow("keypad of a visit over two sites")
+            << QStringList{"B//0/Other", "A/pc|usb/0", "B/pc|usb/5", "/pc|usb/10"} << na;
+        QTest::newRow("keypad two hours later") << QStringList{"A/pc|usb/0", "/pc|usb/120"} << na;
+        QTest::newRow("keypad on another interface")
+            << QStringList{"A/pc|usb/0", "/pc|other/10"} << na;
+        QTest::newRow("something else in between")
+            << QStringList{"A/pc|usb/0", "C/laptop|usb/1", "/pc|usb/2"} << na;
+        QTest::newRow("imported files never group") << QStringList{"A//0", "//1"} << na;
+        QTest::newRow("known lock keeps its site")
+            << QStringList{"B//0/Other", "A/pc|usb/0", "B/pc|usb/5"} << "Other";
+        QTest::newRow("explicit site") << QStringList{"//0/Bank"} << "Bank";
+        // The same keypad file again, now with a site: assigned, not doubled.
+        QTest::newRow("assigned later") << QStringList{"A//0", "//1", "//1/A"} << "A";
+    }
+
+    void installations()
+    {
+        QFETCH(QStringList, imports);
+        QFETCH(QString, expected);
+        ArchiveDatabase archive(m_location);
+        QVERIFY(archive.open());
+        ArchiveImporter importer(archive);
+        for (const QString &line : imports) {
+            const QStringList f = line.split(QLatin1Char('/'));
+            ArchiveImportRequest request;
+            const int minute = f[2].toInt(); // the same minute makes the same file
+            request.fileBytes =
+                downloadFile(f[0].toLatin1(), timelineRecords(minute * 10, minute * 10 + 9, minute),
+                             at(0, 10, minute));
+            request.source = f[1];
+            request.site = f.value(3);
+            QCOMPARE(importer.import(request).status, ArchiveImportResult::Imported);
+        }
+        QVector<ArchiveDownload> downloads;
+        QVERIFY(ArchiveQueries(archive).downloads(downloads));
+        if (QTest::currentDataTag() == QLatin1String("assigned later"))
+            QCOMPARE(downloads.size(), 2);
+        const QString site = downloads.last().site;
+        QCOMPARE(site.isEmpty() ? notAssignedText() : site, expected);
+    }
+
+    void sitesAndRename()
+    {
+        ArchiveDatabase archive(m_location);
+        QVERIFY(archive.open());
+        ArchiveImporter importer(archive);
+        importer.import({downloadFile("K9", timelineRecords(0, 99), at(1)), {}, "pc|usb"});
+        importer.import(
+            {downloadFile("K8", timelineRecords(0, 49, 3), at(1, 10, 5)), {}, "pc|usb"});
+        importer.import({downloadFile("K9", timelineRecords(50, 159), at(30)), {}, {}});
+        ArchiveQueries queries(archive);
+        QVector<ArchiveSite> sites;
+        QVERIFY(queries.sites(sites));
+        QCOMPARE(sites.size(), 1);
+        QCOMPARE(sites[0].name, QStringLiteral("K9"));
+        QCOMPARE(sites[0].locks, (QStringList{"K8", "K9"}));
+        QCOMPARE(sites[0].downloads, 3);
+        QCOMPARE(sites[0].events, 160 + 50);
+        QVERIFY(queries.renameSite(sites[0].id, QStringLiteral("Bank 'north'; --")));
+        QVERIFY(queries.sites(sites));
+        QCOMPARE(sites[0].name, QStringLiteral("Bank 'north'; --"));
+        QVector<ArchiveDevice> devices;
+        QVERIFY(queries.devicesOfSite(QStringLiteral("Bank 'north'; --"), devices));
+        QCOMPARE(devices.size(), 2);
+    }
+
+    void archiveThatCannotServe_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a database")
+            << QByteArray("this is a text file, not SQLite\n").repeated(200) << "is not a database";
+        QTest::newRow("newer schema") << QByteArray("newer") << "newer version";
+    }
+
+    void archiveThatCannotServe()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        if (content == "newer") {
+            {
+                ArchiveDatabase archive(m_location);
+                QVERIFY(archive.open());
+                QVERIFY(QSqlQuery(archive.database())
+                            .exec(QStringLiteral("UPDATE archive_schema SET version = 99")));
+            }
+        } else {
+            QFile file(m_location);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QFile file(m_location);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        ArchiveDatabase archive(m_location);
+        QVERIFY(!archive.open());
+        QVERIFY2(archive.errorString().contains(message), qPrintable(archive.errorString()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void readOnlyArchive()
+    {
+        {
+            ArchiveDatabase archive(m_location);
+            QVERIFY(archive.open());
+        }
+        QFile::setPermissions(m_location, QFile::ReadOwner | QFile::ReadGroup);
+        ArchiveDatabase archive(m_location);
+        const bool opened = archive.open();
+        if (geteuid() == 0) {
+            // Root writes to any file: the archive serves.
+            QVERIFY(opened);
+            return;
+        }
+        QVERIFY(!opened);
+        QVERIFY2(archive.errorString().contains(QStringLiteral("read-only")),
+                 qPrintable(archive.errorString()));
+    }
+
+    void locationsThatAreNoArchive()
+    {
+        ArchiveDatabase withPassword(QStringLiteral("postgresql://u:secret@localhost/db"));
+        QVERIFY(!withPassword.open());
+        QVERIFY(withPassword.errorString().contains(QStringLiteral("password")));
+        ArchiveDatabase noDatabase(QStringLiteral("postgresql://u@localhost"));
+        QVERIFY(!noDatabase.open());
+        QVERIFY(noDatabase.errorString().contains(QStringLiteral("not valid")));
+        ArchiveDatabase folder(m_home->path());
+        QVERIFY(!folder.open());
+        QVERIFY(folder.errorString().contains(QStringLiteral("not a database")));
+    }
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    QString m_location;
+};
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "tst_archive.moc"
