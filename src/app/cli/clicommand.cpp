@@ -329,18 +329,12 @@ QString usage()
         "  --format csv|json     output of events and users-log (default csv)\n"
         "  --date-format dmy|mdy day first (default) or month first\n"
         "  --hour-format 24|12   24-hour (default) or 12-hour clock with AM/PM\n"
-        "  -o, --output FILE     file that empty-key, download, read-key, chart and
-"
-        "                        archive export write
-"
-        "  --by day|hour         activity and chart: per day or per hour of the week
-"
-        "  --archive LOCATION    the archive: an SQLite file or
-"
-        "                        postgresql://user@host[:port]/db; download and
-"
-        "                        read-key archive their file only when it is given
-"
+        "  -o, --output FILE     file that empty-key, download, read-key, chart and\n"
+        "                        archive export write\n"
+        "  --by day|hour         activity and chart: per day or per hour of the week\n"
+        "  --archive LOCATION    the archive: an SQLite file or\n"
+        "                        postgresql://user@host[:port]/db; download and\n"
+        "                        read-key archive their file only when it is given\n"
         "  --language CODE       it, en, es, fr, nl or de: the texts of tables and\n"
         "                        documents in that language (default en); the CSV\n"
         "                        header, JSON keys and dates stay as they are\n"
