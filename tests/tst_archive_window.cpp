@@ -6,6 +6,7 @@
 #include "simsupport.h"
 #include "testsupport.h"
 
+#include "activity/activitychartview.h"
 #include "archive/archivedatabase.h"
 #include "archive/archiveimport.h"
 #include "archive/archivesettings.h"
@@ -172,6 +173,50 @@ private slots:
         sites->item(0, 0)->setText(QStringLiteral("Head office"));
         ArchiveDialog again(&window, m_location, QByteArray());
         QCOMPARE(again.sitesTable()->item(0, 0)->text(), QStringLiteral("Head office"));
+    }
+
+    // The history's activity chart: hidden until asked for, it counts the
+    // rows the lists let through, and a click on a day's bar filters the
+    // history to that day until Reset.
+    void historyChart()
+    {
+        QString error;
+        QVERIFY2(Sim::seedDemoArchive(m_location, &error), qPrintable(error));
+        ArchiveDialog view(nullptr, m_location, QByteArray());
+        QVERIFY(view.archiveOpen());
+        ActivityChartView *chart = view.activityChart();
+        QVERIFY(chart->isHidden());
+        HistoryModel *model = view.historyModel();
+        const int all = model->rowCount();
+        QVERIFY(all > 0);
+        view.show();
+        view.activityToggle()->setChecked(true);
+        QVERIFY(!chart->isHidden());
+        QCOMPARE(chart->counts().counted, all);
+
+        // A filter on one event text: the chart counts only those rows.
+        auto *events = qobject_cast<QStandardItemModel *>(view.eventList()->model());
+        QVERIFY(events && events->rowCount() > 1);
+        events->item(0)->setCheckState(Qt::Checked);
+        view.applyFilter();
+        const int listed = model->rowCount();
+        QVERIFY(listed > 0 && listed < all);
+        QCOMPARE(chart->counts().counted, listed);
+
+        // The bar of the newest day among them: the rows of that day only.
+        view.resetFilter();
+        const QVector<Activity::DayCounts> &days = chart->counts().days;
+        QVERIFY(!days.isEmpty());
+        const int lastDay = days.size() - 1;
+        chart->barClicked(lastDay);
+        QCOMPARE(model->rowCount(), Activity::total(days[lastDay].counts));
+        const QString dayKey =
+            HistoryModel::dateKey(model->index(0, HistoryModel::Date).data().toString());
+        for (int r = 0; r < model->rowCount(); ++r)
+            QCOMPARE(HistoryModel::dateKey(model->index(r, HistoryModel::Date).data().toString()),
+                     dayKey);
+        view.resetFilter();
+        QCOMPARE(model->rowCount(), all);
     }
 
     // An archive that cannot serve is named; the download is shown as ever.

@@ -279,6 +279,10 @@
         <source>Download %1</source>
         <translation>Descarga %1</translation>
     </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Gráfico de actividad</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

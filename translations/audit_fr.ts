@@ -279,6 +279,10 @@
         <source>Download %1</source>
         <translation>Téléchargement %1</translation>
     </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Graphique d&apos;activité</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -279,6 +279,10 @@
         <source>Download %1</source>
         <translation>Scaricamento %1</translation>
     </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Grafico attività</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

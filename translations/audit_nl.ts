@@ -279,6 +279,10 @@
         <source>Download %1</source>
         <translation>Download %1</translation>
     </message>
+    <message>
+        <source>Activity chart</source>
+        <translation>Activiteitsgrafiek</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

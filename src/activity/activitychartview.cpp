@@ -187,6 +187,15 @@ void ActivityChartView::paint(QPainter *painter, const QRectF &target) const
     Activity::paintChart(painter, target, m_counts, m_style);
 }
 
+void ActivityChartView::paintOnPage(QPainter *painter, const QRectF &page) const
+{
+    const QSize logical = Activity::defaultImageSize();
+    const qreal height = qMin(page.height(), page.width() * logical.height() / logical.width());
+    const QRectF target(page.topLeft(), QSizeF(page.width(), height));
+    Activity::paintChart(painter, target, m_counts, m_style,
+                         QSizeF(logical.width(), logical.width() * height / page.width()));
+}
+
 void ActivityChartView::onSaveChart()
 {
     QString fileName =

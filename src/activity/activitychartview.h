@@ -41,6 +41,9 @@ public:
     bool saveImage(const QString &fileName, QString *error = nullptr) const;
     // Paints the chart as it is drawn now into a rectangle (for a report).
     void paint(QPainter *painter, const QRectF &target) const;
+    // Paints the chart across the top of a report page, at the proportions
+    // of a saved image.
+    void paintOnPage(QPainter *painter, const QRectF &page) const;
 
 public slots:
     // The bar with this index was clicked (in the current view).

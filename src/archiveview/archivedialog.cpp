@@ -2,6 +2,8 @@
 
 #include "historymodel.h"
 
+#include "activity/activitychartview.h"
+
 #include "app/appinfo.h"
 #include "app/settingspath.h"
 #include "archive/archivedatabase.h"
@@ -15,6 +17,7 @@
 #include "widgets/messageboxes.h"
 #include "widgets/qchecklist.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -95,11 +98,20 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
                           });
     exportButton->setMenu(exportMenu);
 
+    m_chartToggle = new QCheckBox(tr("Activity chart"), this);
+    m_chartToggle->setObjectName(QStringLiteral("checkActivityChart"));
+    m_chart = new ActivityChartView(this);
+    m_chart->setObjectName(QStringLiteral("activityPane"));
+    m_chart->setFormats(readIntSetting(QStringLiteral("DateFormat"), 0),
+                        readIntSetting(QStringLiteral("HourFormat"), 0));
+    m_chart->hide();
+
     auto *tools = new QHBoxLayout;
     tools->addWidget(new QLabel(tr("History of"), this));
     tools->addWidget(m_devices);
     tools->addWidget(m_assignButton);
     tools->addStretch();
+    tools->addWidget(m_chartToggle);
     tools->addWidget(m_addButton);
     tools->addWidget(exportButton);
 
@@ -135,7 +147,8 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     lowerLayout->addLayout(tools);
     lowerLayout->addLayout(filters);
-    lowerLayout->addWidget(m_history);
+    lowerLayout->addWidget(m_history, 1);
+    lowerLayout->addWidget(m_chart, 1);
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_sites);
     splitter->addWidget(lower);
@@ -154,6 +167,11 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     connect(setButton, &QPushButton::clicked, this, &ArchiveDialog::applyFilter);
     connect(resetButton, &QPushButton::clicked, this, &ArchiveDialog::resetFilter);
     connect(m_addButton, &QPushButton::clicked, this, &ArchiveDialog::addOpenedAudit);
+    connect(m_chartToggle, &QCheckBox::toggled, this, [this](bool shown) {
+        m_chart->setEvents(m_events, m_listPass);
+        m_chart->setVisible(shown);
+    });
+    connect(m_chart, &ActivityChartView::slotClicked, this, &ArchiveDialog::filterToChartSlot);
     connect(m_assignButton, &QPushButton::clicked, this, [this] {
         QStringList names;
         for (int row = 0; row < m_sites->rowCount(); ++row)
@@ -291,9 +309,12 @@ void ArchiveDialog::loadHistory()
     const int hourFormat = readIntSetting(QStringLiteral("HourFormat"), 0);
     QVector<QStringList> rows;
     rows.reserve(history.size());
+    m_events.clear();
+    m_events.reserve(history.size());
     QHash<qint64, QString> firstDownloadTexts;
     for (int i = 0; i < history.size(); ++i) {
         const ArchiveHistoryRow &h = history[i];
+        m_events.append(h.event);
         QStringList cells = eventRowTexts(h.event, i + 1, dateFormat, hourFormat);
         if (!h.serial.isEmpty())
             cells[HistoryModel::Device] += QLatin1Char(' ') + h.serial;
@@ -326,18 +347,44 @@ void ArchiveDialog::loadHistory()
         list.first->addUncheckedItems(*list.second);
     }
     m_model->setRows(std::move(rows));
+    m_listPass.clear();
+    m_chartSlot = Activity::Slot();
+    m_chart->setSelection(m_chartSlot);
+    m_chart->setEvents(m_events);
 }
 
 void ArchiveDialog::applyFilter()
 {
-    m_model->setFilter(checked(m_dateList), checked(m_userList), checked(m_eventList));
+    m_listPass = m_model->passing(checked(m_dateList), checked(m_userList), checked(m_eventList));
+    m_chart->setEvents(m_events, m_listPass);
+    showFilteredRows();
 }
 
 void ArchiveDialog::resetFilter()
 {
     for (QCheckList *list : {m_dateList, m_userList, m_eventList})
         list->uncheckAll();
-    m_model->setFilter({}, {}, {});
+    m_listPass.clear();
+    m_chartSlot = Activity::Slot();
+    m_chart->setSelection(m_chartSlot);
+    m_chart->setEvents(m_events);
+    showFilteredRows();
+}
+
+void ArchiveDialog::filterToChartSlot(const Activity::Slot &slot)
+{
+    m_chartSlot = slot;
+    m_chart->setSelection(slot);
+    showFilteredRows();
+}
+
+void ArchiveDialog::showFilteredRows()
+{
+    std::vector<bool> shown(size_t(m_events.size()));
+    for (int i = 0; i < m_events.size(); ++i)
+        shown[size_t(i)] =
+            (m_listPass.empty() || m_listPass[size_t(i)]) && m_chartSlot.contains(m_events[i]);
+    m_model->setVisibleRows(shown);
 }
 
 void ArchiveDialog::siteRenamed(int row, int column)
@@ -409,6 +456,12 @@ bool ArchiveDialog::exportXlsx(const QString &fileName) const
 bool ArchiveDialog::exportPdf(const QString &fileName) const
 {
     const QTableWidgetItem *site = m_sites->item(m_sites->currentRow(), Name);
+    // The report opens with the chart only while the chart is shown.
+    std::function<void(QPainter *, const QRectF &)> chart;
+    if (!m_chart->isHidden())
+        chart = [this](QPainter *painter, const QRectF &page) {
+            m_chart->paintOnPage(painter, page);
+        };
     return PdfExport::write(m_model->headers(), m_model->rows(), fileName,
-                            site ? site->text() : QString());
+                            site ? site->text() : QString(), chart);
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "activity/activitycounts.h"
+#include "audit/auditevent.h"
+
 #include <QDialog>
 #include <memory>
+#include <vector>
+
+class ActivityChartView;
+class QCheckBox;
 
 class ArchiveDatabase;
 class HistoryModel;
@@ -44,11 +51,18 @@ public:
     bool exportPdf(const QString &fileName) const;
     void applyFilter();
     void resetFilter();
+    // The activity chart under the history (hidden until asked for).
+    ActivityChartView *activityChart() const { return m_chart; }
+    QCheckBox *activityToggle() const { return m_chartToggle; }
+    // Filters the history to the events of a bar of the chart.
+    void filterToChartSlot(const Activity::Slot &slot);
 
 private:
     void loadSites();
     void loadHistory();
     void siteRenamed(int row, int column);
+    // Shows the rows the filter lists and the picked bar let through.
+    void showFilteredRows();
 
     std::unique_ptr<ArchiveDatabase> m_archive;
     QByteArray m_openedAudit;
@@ -62,5 +76,10 @@ private:
     HistoryModel *m_model;
     QPushButton *m_addButton;
     QPushButton *m_assignButton;
+    ActivityChartView *m_chart;
+    QCheckBox *m_chartToggle;
+    AuditEventList m_events;      // the history's events, in row order
+    std::vector<bool> m_listPass; // rows the filter lists let through
+    Activity::Slot m_chartSlot;   // the picked bar; unset: none
     bool m_filling = false;
 };

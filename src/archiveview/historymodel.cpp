@@ -24,15 +24,29 @@ void HistoryModel::setRows(QVector<QStringList> rows)
 void HistoryModel::setFilter(const QSet<QString> &dates, const QSet<QString> &users,
                              const QSet<QString> &events)
 {
-    beginResetModel();
-    m_visible.clear();
+    setVisibleRows(passing(dates, users, events));
+}
+
+std::vector<bool> HistoryModel::passing(const QSet<QString> &dates, const QSet<QString> &users,
+                                        const QSet<QString> &events) const
+{
+    std::vector<bool> pass(size_t(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         const QStringList &r = m_rows[i];
-        if ((dates.isEmpty() || dates.contains(dateKey(r[Date]))) &&
-            (users.isEmpty() || users.contains(r[User])) &&
-            (events.isEmpty() || events.contains(r[Event])))
-            m_visible << i;
+        pass[size_t(i)] = (dates.isEmpty() || dates.contains(dateKey(r[Date]))) &&
+                          (users.isEmpty() || users.contains(r[User])) &&
+                          (events.isEmpty() || events.contains(r[Event]));
     }
+    return pass;
+}
+
+void HistoryModel::setVisibleRows(const std::vector<bool> &shown)
+{
+    beginResetModel();
+    m_visible.clear();
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (size_t(i) < shown.size() && shown[size_t(i)])
+            m_visible << i;
     endResetModel();
 }
 

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 // The rows of a merged history as the archive view shows them: the events
 // table's columns plus the first download of each row. The rows are texts,
@@ -23,6 +24,11 @@ public:
     // event are among the checked ones; an empty set lets every value pass.
     void setFilter(const QSet<QString> &dates, const QSet<QString> &users,
                    const QSet<QString> &events);
+    // One flag per row: whether the filter lists let it through.
+    std::vector<bool> passing(const QSet<QString> &dates, const QSet<QString> &users,
+                              const QSet<QString> &events) const;
+    // Shows the rows flagged (one flag per row).
+    void setVisibleRows(const std::vector<bool> &shown);
     int visibleCount() const { return m_visible.size(); }
     QStringList headers() const;
 

@@ -95,13 +95,7 @@ void MainWindow::filterToChartSlot(const Activity::Slot &slot)
 
 void MainWindow::paintActivityChart(QPainter *painter, const QRectF &page) const
 {
-    // The upper part of the report's first page, at the proportions of a
-    // saved image.
-    const QSize logical = Activity::defaultImageSize();
-    const qreal height = qMin(page.height(), page.width() * logical.height() / logical.width());
-    const QRectF target(page.topLeft(), QSizeF(page.width(), height));
-    Activity::paintChart(painter, target, m_activityChart->counts(), m_activityChart->style(),
-                         QSizeF(logical.width(), logical.width() * height / page.width()));
+    m_activityChart->paintOnPage(painter, page);
 }
 
 void MainWindow::applyRowFilter()
