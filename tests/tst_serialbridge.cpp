@@ -227,10 +227,7 @@ void TestSerialBridge::readTimesOut()
     QVERIFY2(timer.elapsed() >= 140, qPrintable(QString::number(timer.elapsed())));
     // A byte that is there already comes back at once.
     QCOMPARE(::write(pty.master(), "Z", 1), ssize_t(1));
-    int status = -1;
-    for (int attempt = 0; attempt < 10 && got <= 0; ++attempt)
-        status = bridge.read(h, buffer, sizeof buffer, &got);
-    QCOMPARE(status, int(UsbBridge::Success));
+    QCOMPARE(bridge.read(h, buffer, sizeof buffer, &got), int(UsbBridge::Success));
     QCOMPARE(got, 1);
     QCOMPARE(char(buffer[0]), 'Z');
     bridge.close(h);

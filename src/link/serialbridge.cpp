@@ -5,7 +5,9 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/ioctl.h>
+#include <termios.h>
 #endif
 
 namespace {
@@ -192,6 +194,14 @@ int SerialBridge::write(Handle handle, const quint8 *data, int length, int *byte
         port.clearError();
         return WriteTimedOut;
     }
+#ifdef Q_OS_UNIX
+    // The bytes are with the system now; wait until they have left the port.
+    // The link flushes its receive queue right after the write, and that
+    // flush must only meet what came in before the request's end, never the
+    // device's answer to it.
+    while (::tcdrain(int(port.handle())) != 0 && errno == EINTR) {
+    }
+#endif
     return Success;
 }
 
