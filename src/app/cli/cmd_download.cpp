@@ -88,11 +88,13 @@ int runDownload(const Arguments &args, Output &io)
     request.lockFamily = family;
 
     InterruptGuard guard;
+    bool warned = false;
     {
         ConsoleReporter reporter(io.err);
         UsbLink link(&access.chosen());
         if (!downloadAudit(link, request, guard.stopFlag(), reporter))
             return sessionFailure(guard, io);
+        warned = reporter.warned();
     }
 
     // Decoded as the window does after an accepted download; the file records
@@ -110,7 +112,7 @@ int runDownload(const Arguments &args, Output &io)
     if (status == Ok)
         io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
                << '\n';
-    return status;
+    return status == Ok && warned ? Incomplete : status;
 }
 
 } // namespace Cli
