@@ -39,8 +39,8 @@ def payload(path):
         data = f.read()
     if data[0] != 2:
         raise ValueError('not a download file')
-    caption_units = data[2] if data[2] < 128 else data[2] - 256
-    at = HEADER + 2 * max(caption_units, 0)
+    caption_bytes = data[2] if data[2] < 128 else data[2] - 256
+    at = HEADER + max(caption_bytes, 0)
     device = data[at:at + 1]
     at += 1
     audit = data[at:at + AUDIT]

@@ -366,14 +366,17 @@ void TestSessions::auditFaults_data()
                 << p.device << "garbled" << -1 << p.line << p.command << p.from << p.garbled << 0
                 << -1;
     }
-    // A record reply shorter than its frame is never stored, however the
-    // bytes it has look.
-    for (int times : {1, 2}) {
-        Point p = points[9];
-        QTest::newRow(times == 1 ? "next record cut short once" : "next record cut short twice")
-            << p.device << "truncated" << times << p.line << p.command << p.from
-            << (times == 1 ? QString() : CommunicationError) << (times == 1 ? p.from + 1 : 0)
-            << (times == 1 ? p.from : -1);
+    // A reply shorter than its frame is never stored, however the bytes it
+    // has look: the lock identity and a record, cut to 10 bytes.
+    for (const Point &p : {points[6], points[9]}) {
+        const QByteArray name = p.name;
+        const bool moving = p.from > 1;
+        QTest::newRow(name + ", cut short once")
+            << p.device << "truncated" << 1 << p.line << p.command << p.from << QString()
+            << (moving ? p.from + 1 : 0) << (moving ? p.from : -1);
+        QTest::newRow(name + ", cut short twice")
+            << p.device << "truncated" << 2 << p.line << p.command << p.from << CommunicationError
+            << 0 << -1;
     }
     QTest::newRow("interface busy") << 1 << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << 0 << -1;
     QTest::newRow("interface unplugged")
@@ -1037,6 +1040,8 @@ void TestSessions::usersLogFaults_data()
     QTest::newRow("0x8A over an empty slot") << "8A" << 2 << 13 << NotCompatible;
     QTest::newRow("no such lock") << "none" << 4 << 0 << NoAnswerLock;
     QTest::newRow("slot silent") << "silent" << 2 << 9 << NoAnswerLock;
+    // A slot reply shorter than its frame is never stored.
+    QTest::newRow("slot cut short twice") << "cut" << 2 << 9 << CommunicationError;
     QTest::newRow("one slot answer lost") << "lost" << 2 << 104 << QString();
     QTest::newRow("interface busy") << "busy" << 2 << 0 << UnableToOpen;
 }
@@ -1066,6 +1071,10 @@ void TestSessions::usersLogFaults()
     } else if (fault == QLatin1String("silent") || fault == QLatin1String("lost")) {
         sim->addFault(
             faultOf(QStringLiteral("silent"), fault == QLatin1String("lost") ? 1 : 2, 0x2C, 2, 9));
+    } else if (fault == QLatin1String("cut")) {
+        Fault f = faultOf(QStringLiteral("truncated"), 2, 0x2C, 2, 9);
+        f.amount = 3; // slot 8 is empty: a four-byte reply
+        sim->addFault(f);
     } else if (fault == QLatin1String("busy")) {
         busy = std::make_unique<BusyPort>(sim.get());
     }
@@ -1082,8 +1091,11 @@ void TestSessions::usersLogFaults()
                  : QStringList());
     const QList<int> sent = busCommands(sim->exchanges());
     QCOMPARE(countOf(sent, 0x23), fault == QLatin1String("none") ? 2 : busy ? 0 : 1);
-    QCOMPARE(countOf(sent, 0x2C) -
-                 (fault == QLatin1String("silent") || fault == QLatin1String("lost") ? 1 : 0),
+    QCOMPARE(countOf(sent, 0x2C) - (fault == QLatin1String("silent") ||
+                                            fault == QLatin1String("lost") ||
+                                            fault == QLatin1String("cut")
+                                        ? 1
+                                        : 0),
              slotRequests);
     if (fault == QLatin1String("8A")) { // the slots before it are in place, none behind
         QCOMPARE(quint8(run.image[8 * 4]), quint8(0x12));
