@@ -8,11 +8,13 @@ audit records, the time-lock areas and the identity (without the PC clock in
 its first six bytes and the caption, which carry the moment of the download).
 
   scripts/pty-downloads.py [--runs 30] [--count 100] [--busy] [--faults]
-                           [--bin build/bin] [--seed N]
+                           [--read-key] [--bin build/bin] [--seed N]
 
 --busy   keeps both cores busy with two loops while the downloads run.
 --faults gives every run one random line fault: a reply lost, cut short,
          late or garbled (one bit flipped), or none.
+--read-key reads the demo's audit key (256 exchanges at 19200 baud) instead,
+         and compares the key image.
 
 Prints one line per run and a summary; exits 1 when a download that ended
 with status 0 differs from the simulated one.
@@ -37,10 +39,12 @@ def payload(path):
     """Everything the device delivered, without the moment of the download."""
     with open(path, 'rb') as f:
         data = f.read()
-    if data[0] != 2:
-        raise ValueError('not a download file')
     caption_bytes = data[2] if data[2] < 128 else data[2] - 256
     at = HEADER + max(caption_bytes, 0)
+    if data[0] == 1:
+        return data[at:at + 8192]
+    if data[0] != 2:
+        raise ValueError('not an audit file')
     device = data[at:at + 1]
     at += 1
     audit = data[at:at + AUDIT]
@@ -91,6 +95,7 @@ def main():
     parser.add_argument('--count', type=int, default=100)
     parser.add_argument('--busy', action='store_true')
     parser.add_argument('--faults', action='store_true')
+    parser.add_argument('--read-key', action='store_true')
     parser.add_argument('--bin', default=os.path.join(os.path.dirname(__file__), '..', 'build',
                                                       'bin'))
     parser.add_argument('--seed', type=int, default=1)
@@ -108,19 +113,20 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as tmp:
             reference = os.path.join(tmp, 'reference.aud')
-            r = run([cli, 'download', 'kestrel', '--device', '1', '--count', str(args.count),
-                     '--simulated', '-o', reference])
+            command = (['read-key'] if args.read_key else
+                       ['download', 'kestrel', '--device', '1', '--count', str(args.count)])
+            r = run([cli] + command + ['--simulated', '-o', reference])
             if r.returncode != 0:
                 sys.exit('the simulated download failed: ' + r.stderr.decode())
             expected = payload(reference)
             for i in range(args.runs):
-                fault = random_fault(rng, args.count) if args.faults else None
+                fault = (random_fault(rng, args.count)
+                         if args.faults and not args.read_key else None)
                 sim = subprocess.Popen([host] + (['--fault', fault] if fault else []),
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
                 port = sim.stdout.readline().decode().strip()
                 target = os.path.join(tmp, 'run%d.aud' % i)
-                r = run([cli, 'download', 'kestrel', '--device', '1', '--count', str(args.count),
-                         '--port', port, '-o', target])
+                r = run([cli] + command + ['--port', port, '-o', target])
                 sim.terminate()
                 sim.wait()
                 same = None
