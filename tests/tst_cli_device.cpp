@@ -609,7 +609,8 @@ void TestCliDevice::help()
     for (const char *word :
          {"interfaces", "download kestrel|lumo|varda|varda2 --device keypad|1..5 [--count N]",
           "users-log --lock 1..5", "read-key -o FILE.aud", "create-key lumo|varda", "--interface N",
-          "--port PATH", "--simulated", "Unable to find any USB interface", "130"})
+          "--port PATH", "--simulated", "Unable to find any USB interface", "3 saved with a",
+          "130"})
         QVERIFY2(r.out.contains(word), word);
 }
 

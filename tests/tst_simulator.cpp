@@ -870,10 +870,16 @@ void TestSimulator::realTimePacing()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(wire(keypadInfo()).size(), 10);
     const qint64 simulated = sim.clock().nowUs() - start;
-    QVERIFY(qAbs(simulated - 3 * ((4 + 10) * 10 * 1000000LL / 2400 + 12000 + 40000)) <= 3);
-    QVERIFY2(wall.nsecsElapsed() / 1000 >= simulated - 1000,
-             qPrintable(
-                 QStringLiteral("%1 us for %2 us").arg(wall.nsecsElapsed() / 1000).arg(simulated)));
+    const qint64 wallUs = wall.nsecsElapsed() / 1000;
+    const QByteArray times = QStringLiteral("%1 us for %2 us").arg(wallUs).arg(simulated).toUtf8();
+    // The wire time of three exchanges (rounded per byte), unless this thread
+    // was kept from running for longer than the clock's catch-up limit: then
+    // the timeline followed the wall clock, and is still never behind the
+    // wire nor ahead of what really passed.
+    const qint64 wireUs = 3 * ((4 + 10) * 10 * 1000000LL / 2400 + 12000 + 40000);
+    QVERIFY2(qAbs(simulated - wireUs) <= 3 || (simulated > wireUs && simulated <= wallUs + 1000),
+             times.constData());
+    QVERIFY2(wallUs >= simulated - 1000, times.constData());
 }
 
 void TestSimulator::workerThreadRoundTrip()
