@@ -623,18 +623,28 @@ void TestCliDevice::portEndToEnd_data()
 {
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("note"); // on stderr; empty: nothing beyond the progress
+    QTest::addColumn<QByteArray>("note"); // on stderr after "Done"; empty: nothing
+    QTest::addColumn<QByteArray>("said"); // on stderr before it; empty: nothing
 
-    QTest::newRow("clean line") << QStringList() << 0 << QByteArray();
+    QTest::newRow("clean line") << QStringList() << 0 << QByteArray() << QByteArray();
     // A request the lock never hears: the repeat fetches the same record,
     // but the session cannot know that the lock did not move on.
     QTest::newRow("next record unheard")
         << QStringList{QStringLiteral("silent,0x7E,2")} << 3
         << QByteArray("Record 3 had to be asked for twice: one record may be missing at that "
-                      "place of the audit.\n");
+                      "place of the audit.\n")
+        << QByteArray();
     // One bit flipped in the lock's identity fails its CRC: asked again.
     QTest::newRow("identity garbled")
-        << QStringList{QStringLiteral("garbled,0x23,1,30,4")} << 0 << QByteArray();
+        << QStringList{QStringLiteral("garbled,0x23,1,30,4")} << 0 << QByteArray() << QByteArray();
+    // The lock's first three replies fail their CRC while length and code are
+    // right: it is taken to send none, said once, and the download goes on.
+    QTest::newRow("first replies without a usable CRC")
+        << QStringList{QStringLiteral("garbled,0x26,1,-1"), QStringLiteral("garbled,0x26,2,-1"),
+                       QStringLiteral("garbled,0x26,3,-1")}
+        << 0 << QByteArray()
+        << QByteArray("vkl-audit-cli: lock 1 sends its replies without a usable CRC; they are "
+                      "judged by length and code alone\n");
 }
 
 void TestCliDevice::portEndToEnd()
@@ -644,6 +654,7 @@ void TestCliDevice::portEndToEnd()
     QFETCH(QStringList, faults);
     QFETCH(int, status);
     QFETCH(QByteArray, note);
+    QFETCH(QByteArray, said);
     const QString file = target(QStringLiteral("port.aud"));
     const Reference ref = referenceDownload(0, 1, 5);
     QVERIFY(!ref.audit.isEmpty());
@@ -653,6 +664,8 @@ void TestCliDevice::portEndToEnd()
                        host.path(), "-o", file});
     QVERIFY2(r.status == status, r.err.constData());
     QVERIFY2(r.err.contains("Done\n" + note + "5 records saved in"), r.err.constData());
+    QCOMPARE(r.err.count("without a usable CRC"), said.isEmpty() ? 0 : 1);
+    QVERIFY(r.err.contains(said));
     AuditFileReader reader;
     AuditDocument document;
     QVERIFY(reader.readFile(file));
