@@ -17,6 +17,5 @@ fi
 cmake -S . -B "$build" -G Ninja "${opts[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
-# Real-time tests (a simulator process on a pseudo-terminal) may be stretched
-# by a busy machine: repeats tell a hiccup from a fault.
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3
+# Every test passes the first time or has found something: no repeats.
+ctest --output-on-failure -j"$(nproc)"

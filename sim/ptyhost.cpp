@@ -149,22 +149,17 @@ void PtyHost::answer(const QByteArray &request, LineMode mode, int baud, qint64 
                      reply.silent() ? "(silence)" : hex(reply.bytes).constData());
     if (reply.silent())
         return;
-    const qint64 start =
-        firstByteUs + WireClock::wireTimeUs(request.size(), baud) + reply.reactionUs;
-    const int n = reply.bytes.size();
-    // Bytes go out up to LeadUs before the wire would deliver them: a host
-    // woken late by a busy machine must not open a gap in the middle of a
-    // reply, which the link would take for its end. A lead of a quarter second
-    // keeps the pacing visible while absorbing any stall a busy host sees.
-    constexpr qint64 LeadUs = 250000;
+    // A device answers only after the request has left the wire and its
+    // reaction time has passed: the first byte is due then, never earlier.
+    const qint64 firstDue = firstByteUs + WireClock::wireTimeUs(request.size(), baud) +
+                            reply.reactionUs + WireClock::wireTimeUs(1, baud);
+    m_clock.waitUntil(firstDue);
+    // The reply goes out whole: paced byte by byte, a host kept from running
+    // for longer than the link's 40 ms of quiet would cut it in two.
+    const QByteArray &bytes = reply.bytes;
     int sent = 0;
-    while (sent < n) {
-        m_clock.waitUntil(start + WireClock::wireTimeUs(sent + 1, baud) - LeadUs);
-        const qint64 now = m_clock.nowUs() + LeadUs;
-        int due = sent + 1;
-        while (due < n && start + WireClock::wireTimeUs(due + 1, baud) <= now)
-            ++due;
-        const ssize_t w = ::write(m_master, reply.bytes.constData() + sent, size_t(due - sent));
+    while (sent < bytes.size()) {
+        const ssize_t w = ::write(m_master, bytes.constData() + sent, size_t(bytes.size() - sent));
         if (w <= 0) {
             if (w < 0 && errno == EINTR)
                 continue;

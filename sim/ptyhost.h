@@ -13,9 +13,10 @@ namespace Sim {
 // pseudo-terminal carries no modem-control lines, so the baud rate alone
 // tells the frames apart: at 2400 baud they go to the bus, at 19200 to the
 // interface; at any other rate nobody answers. A request ends when its
-// length byte says so (or after 30 ms of quiet); the reply is paced in real
-// time as the wire would deliver it: after the request's own wire time and
-// the device's reaction time, one byte every 10 bit times.
+// length byte says so (or after 30 ms of quiet); the reply comes as a device
+// sends it, never before the request's own wire time and the device's
+// reaction time have passed, and whole, so that a busy machine cannot open a
+// gap inside it.
 //
 // Unix only.
 class PtyHost

@@ -208,8 +208,26 @@ Reply Simulation::respondLocked(int interfaceIndex, const QByteArray &request, L
         case Fault::LateReply:
             reply.reactionUs += qMax(0, f->amount) * 1000;
             break;
+        case Fault::GarbleByte: {
+            const int at = f->amount < 0 ? reply.bytes.size() + f->amount : f->amount;
+            if (at >= 0 && at < reply.bytes.size())
+                reply.bytes[at] = char(quint8(reply.bytes[at]) ^ (f->value > 0 ? f->value : 0x10));
+            break;
+        }
+        case Fault::LoseReply:
+            reply.bytes.clear();
+            break;
         default:
             break;
+        }
+    }
+    for (Fault *f : active) {
+        if (f->fixCrc && reply.bytes.size() > 1) {
+            const quint8 seed = mode == LineMode::Bus && port.installation >= 0
+                                    ? m_installations[size_t(port.installation)]->seed()
+                                    : CrcSeed::Interface;
+            reply.bytes.chop(1);
+            reply.bytes = withCrc(reply.bytes, seed);
         }
     }
     ex.faulted = !active.isEmpty();

@@ -110,7 +110,13 @@ struct Fault
                        // this exchange's read and every later operation fail,
                        // and it is no longer listed
         RemoveKey,     // the key is taken off the reader before this exchange
-        SetReplyByte,  // reply byte `amount` becomes `value` (the CRC is kept)
+        SetReplyByte,  // reply byte `amount` becomes `value` (the CRC is kept,
+                       // unless `fixCrc`)
+        GarbleByte,    // reply byte `amount` (counted from the end when
+                       // negative: -1 is the CRC) is XORed with `value` (0x10
+                       // when not given): one byte garbled on the line
+        LoseReply,     // the devices hear the request and act on it, but
+                       // their reply is lost on the line
     };
     enum class Line { Any, Bus, Interface };
 
@@ -122,6 +128,9 @@ struct Fault
     int address = -1; // bus byte 0; -1 any
     int amount = 0;
     int value = -1;
+    // After the fault, the reply's last byte becomes the CRC of the bytes
+    // before it again, as a device that sent these bytes would compute it.
+    bool fixCrc = false;
 
     int matched = 0; // matching exchanges seen so far (kept by the simulation)
 };

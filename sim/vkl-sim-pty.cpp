@@ -21,6 +21,41 @@ extern "C" void onSignal(int)
 {
     g_stop.store(true);
 }
+
+int number(const QString &text, bool *ok)
+{
+    return text.startsWith(QLatin1String("0x")) ? text.mid(2).toInt(ok, 16) : text.toInt(ok);
+}
+
+// KIND,COMMAND,NTH[,AMOUNT[,VALUE]]
+bool parseFault(const QString &text, Sim::Fault &fault)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 3 || parts.size() > 5)
+        return false;
+    const QString kind = parts[0];
+    if (kind == QLatin1String("lost"))
+        fault.kind = Sim::Fault::LoseReply;
+    else if (kind == QLatin1String("silent"))
+        fault.kind = Sim::Fault::Silence;
+    else if (kind == QLatin1String("cut"))
+        fault.kind = Sim::Fault::TruncateReply;
+    else if (kind == QLatin1String("late"))
+        fault.kind = Sim::Fault::LateReply;
+    else if (kind == QLatin1String("garbled"))
+        fault.kind = Sim::Fault::GarbleByte;
+    else
+        return false;
+    bool ok[4] = {true, true, true, true};
+    fault.command = number(parts[1], &ok[0]);
+    fault.fromExchange = number(parts[2], &ok[1]);
+    fault.exchanges = 1;
+    if (parts.size() > 3)
+        fault.amount = number(parts[3], &ok[2]);
+    if (parts.size() > 4)
+        fault.value = number(parts[4], &ok[3]);
+    return ok[0] && ok[1] && ok[2] && ok[3] && fault.fromExchange >= 1;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,11 +71,28 @@ int main(int argc, char *argv[])
         QStringLiteral("path"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Log every exchange on standard error."));
+    const QCommandLineOption faultOption(
+        QStringLiteral("fault"),
+        QStringLiteral("One line fault: KIND,COMMAND,NTH[,AMOUNT[,VALUE]] strikes the NTH request "
+                       "with that command code (hex or decimal; bus byte 2, interface byte 1). "
+                       "KIND: lost (the devices act, the reply is lost), silent (the request is "
+                       "lost), cut (AMOUNT bytes arrive), late (AMOUNT ms later), garbled (reply "
+                       "byte AMOUNT, negative from the end, XOR VALUE). May be repeated."),
+        QStringLiteral("fault"));
     parser.addOption(linkOption);
     parser.addOption(verboseOption);
+    parser.addOption(faultOption);
     parser.process(app);
 
     auto sim = Sim::Simulation::makeDemoInstallation();
+    for (const QString &text : parser.values(faultOption)) {
+        Sim::Fault fault;
+        if (!parseFault(text, fault)) {
+            std::fprintf(stderr, "vkl-sim-pty: not a fault: %s\n", qPrintable(text));
+            return 2;
+        }
+        sim->addFault(fault);
+    }
     Sim::PtyHost host(*sim);
     host.setVerbose(parser.isSet(verboseOption));
     if (!host.start()) {

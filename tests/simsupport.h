@@ -63,6 +63,9 @@ public:
         informationDone << done;
         report();
     }
+    // Devices found to send no usable CRC, in the order they were found.
+    QVector<int> withoutCrc;
+    void repliesWithoutCrc(int device) override { withoutCrc << device; }
 
     // The message line as it changed: repeats folded, error texts marked "!".
     QStringList messageLine() const

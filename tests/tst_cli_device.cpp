@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
 
 #include <cstring>
@@ -88,9 +89,13 @@ Reference referenceDownload(int family, int device, int count)
 class PtyHostProcess
 {
 public:
-    bool start()
+    // `faults`: the host's --fault options, one line fault each.
+    bool start(const QStringList &faults = QStringList())
     {
-        m_process.start(QStringLiteral(VKL_SIM_PTY), QStringList());
+        QStringList args;
+        for (const QString &fault : faults)
+            args << QStringLiteral("--fault") << fault;
+        m_process.start(QStringLiteral(VKL_SIM_PTY), args);
         if (!m_process.waitForStarted(5000))
             return false;
         QElapsedTimer timer;
@@ -144,7 +149,9 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void help();
+    void portEndToEnd_data();
     void portEndToEnd();
+    void interruptCancels_data();
     void interruptCancels();
     void settingsNeverTouched();
 
@@ -634,86 +641,123 @@ void TestCliDevice::help()
     for (const char *word :
          {"interfaces", "download kestrel|lumo|varda|varda2 --device keypad|1..5 [--count N]",
           "users-log --lock 1..5", "read-key -o FILE.aud", "create-key lumo|varda", "--interface N",
-          "--port PATH", "--simulated", "Unable to find any USB interface", "130"})
+          "--port PATH", "--simulated", "Unable to find any USB interface", "3 saved with a",
+          "130"})
         QVERIFY2(r.out.contains(word), word);
 }
 
-// The pty host paces its replies by the wall clock. When a busy machine keeps
-// it from running for longer than the 40 ms of quiet that end a reply, the
-// reply arrives cut, as on a real wire with a pause in it, and the session
-// rightly fails or, its replies out of step, fetches other bytes. The real-time
-// tests below therefore give a run up to four attempts: a fault of the
-// program fails every one of them, a late wake-up of the host only one.
-constexpr int RealTimeAttempts = 4;
+// The pty host answers in real time, as a device on the wire would. Nothing
+// here is tried twice: a reply that a busy machine delays is waited for by
+// the link, one it cuts is asked for again, and a download that had to ask
+// again for a record says so instead of passing for complete.
+
+void TestCliDevice::portEndToEnd_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("note"); // on stderr after "Done"; empty: nothing
+    QTest::addColumn<QByteArray>("said"); // on stderr before it; empty: nothing
+
+    QTest::newRow("clean line") << QStringList() << 0 << QByteArray() << QByteArray();
+    // A request the lock never hears: the repeat fetches the same record,
+    // but the session cannot know that the lock did not move on.
+    QTest::newRow("next record unheard")
+        << QStringList{QStringLiteral("silent,0x7E,2")} << 3
+        << QByteArray("Record 3 had to be asked for twice: one record may be missing at that "
+                      "place of the audit.\n")
+        << QByteArray();
+    // One bit flipped in the lock's identity fails its CRC: asked again.
+    QTest::newRow("identity garbled")
+        << QStringList{QStringLiteral("garbled,0x23,1,30,4")} << 0 << QByteArray() << QByteArray();
+    // The lock's first three replies fail their CRC while length and code are
+    // right: it is taken to send none, said once, and the download goes on.
+    QTest::newRow("first replies without a usable CRC")
+        << QStringList{QStringLiteral("garbled,0x26,1,-1"), QStringLiteral("garbled,0x26,2,-1"),
+                       QStringLiteral("garbled,0x26,3,-1")}
+        << 0 << QByteArray()
+        << QByteArray("vkl-audit-cli: lock 1 sends its replies without a usable CRC; they are "
+                      "judged by length and code alone\n");
+}
 
 void TestCliDevice::portEndToEnd()
 {
     // The serial backend on a pseudo-terminal with the demo installation
     // behind it, in real time at 2400 baud: kept to five records.
+    QFETCH(QStringList, faults);
+    QFETCH(int, status);
+    QFETCH(QByteArray, note);
+    QFETCH(QByteArray, said);
     const QString file = target(QStringLiteral("port.aud"));
     const Reference ref = referenceDownload(0, 1, 5);
     QVERIFY(!ref.audit.isEmpty());
-    QString problem;
-    for (int attempt = 0; attempt < RealTimeAttempts; ++attempt) {
-        if (attempt > 0)
-            qWarning("attempt %d failed (%s); once more", attempt, qPrintable(problem));
-        PtyHostProcess host;
-        QVERIFY(host.start());
-        const Run r = cli({"download", "kestrel", "--device", "1", "--count", "5", "--port",
-                           host.path(), "-o", file});
-        AuditFileReader reader;
-        AuditDocument document;
-        if (r.status != 0 || !r.err.contains("Done\n")) {
-            problem = QString::fromUtf8(r.err).simplified();
-            QVERIFY(outputFiles().isEmpty()); // a failed run leaves nothing behind
-        } else if (!reader.readFile(file) || !document.load(file)) {
-            problem = QStringLiteral("file not valid");
-        } else if (reader.data().auditImage.left(40) != ref.audit ||
-                   reader.data().identity.mid(6) != ref.identity.mid(6) ||
-                   document.recordCount() != 5) {
-            problem = QStringLiteral("other bytes than the installation holds");
-        } else {
-            return;
-        }
-        QFile::remove(file);
-    }
-    QFAIL(qPrintable(problem));
+    PtyHostProcess host;
+    QVERIFY(host.start(faults));
+    const Run r = cli({"download", "kestrel", "--device", "1", "--count", "5", "--port",
+                       host.path(), "-o", file});
+    QVERIFY2(r.status == status, r.err.constData());
+    QVERIFY2(r.err.contains("Done\n" + note + "5 records saved in"), r.err.constData());
+    QCOMPARE(r.err.count("without a usable CRC"), said.isEmpty() ? 0 : 1);
+    QVERIFY(r.err.contains(said));
+    AuditFileReader reader;
+    AuditDocument document;
+    QVERIFY(reader.readFile(file));
+    QVERIFY(document.load(file));
+    QCOMPARE(document.recordCount(), 5);
+    QCOMPARE(reader.data().identity.mid(6), ref.identity.mid(6));
+    if (status == 0)
+        QCOMPARE(reader.data().auditImage.left(40), ref.audit);
+}
+
+void TestCliDevice::interruptCancels_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    QTest::newRow("mid-download") << QStringList();
+    // The lock never answers its presence request: Ctrl-C must not wait for
+    // the link's 800 ms per attempt, and no device error comes before
+    // "cancelled".
+    QTest::newRow("silent device")
+        << QStringList{QStringLiteral("silent,0x26,1"), QStringLiteral("silent,0x26,2")};
 }
 
 void TestCliDevice::interruptCancels()
 {
     // Ctrl-C in the middle of a real-time download: the session stops before
     // its next exchange, nothing is written, the status says cancelled.
+    QFETCH(QStringList, faults);
     const QString file = target(QStringLiteral("cancelled.aud"));
+    PtyHostProcess host;
+    QVERIFY(host.start(faults));
+    QProcess p;
+    p.start(QStringLiteral(VKL_AUDIT_CLI), {"download", "kestrel", "--device", "1", "--count",
+                                            "200", "--port", host.path(), "-o", file});
+    QVERIFY(p.waitForStarted(5000));
     QByteArray err;
-    int status = -1;
-    for (int attempt = 0; attempt < RealTimeAttempts && status != 130; ++attempt) {
-        PtyHostProcess host;
-        QVERIFY(host.start());
-        QProcess p;
-        p.start(QStringLiteral(VKL_AUDIT_CLI), {"download", "kestrel", "--device", "1", "--count",
-                                                "200", "--port", host.path(), "-o", file});
-        QVERIFY(p.waitForStarted(5000));
-        err.clear();
-        QElapsedTimer timer;
-        timer.start();
-        while (!err.contains("Downloading audit...") && timer.elapsed() < 10000) {
-            p.waitForReadyRead(100);
-            err += p.readAllStandardError();
-        }
-        QVERIFY(err.contains("Downloading audit..."));
-        ::kill(pid_t(p.processId()), SIGINT);
-        QVERIFY(p.waitForFinished(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (!err.contains("Downloading audit...") && timer.elapsed() < 10000) {
+        p.waitForReadyRead(100);
         err += p.readAllStandardError();
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        status = p.exitCode();
-        // Failed before the interrupt came: a cut reply (see above).
-        QVERIFY2(status == 130 || status == 1, err.constData());
-        QVERIFY(outputFiles().isEmpty());
     }
-    QCOMPARE(status, 130);
+    QVERIFY(err.contains("Downloading audit..."));
+    // Well inside the first exchange (4 request bytes at 2400 baud take 17 ms,
+    // a lock reacts within 20 ms, a silent one keeps the link 800 ms).
+    QThread::msleep(300);
+    QElapsedTimer sinceInterrupt;
+    sinceInterrupt.start();
+    ::kill(pid_t(p.processId()), SIGINT);
+    QVERIFY(p.waitForFinished(10000));
+    const qint64 stopMs = sinceInterrupt.elapsed();
+    err += p.readAllStandardError();
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() == 130, err.constData());
     QVERIFY(err.endsWith("vkl-audit-cli: cancelled\n"));
     QVERIFY(!err.contains("Done"));
+    QVERIFY(!err.contains("Communication error"));
+    QVERIFY(outputFiles().isEmpty());
+    // Without the stop flag a silent device would hold the session for the
+    // rest of its two 800 ms attempts: at least 1300 ms after the interrupt.
+    if (!faults.isEmpty())
+        QVERIFY2(stopMs < 1300, qPrintable(QString::number(stopMs)));
 }
 
 void TestCliDevice::settingsNeverTouched()

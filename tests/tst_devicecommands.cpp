@@ -256,6 +256,7 @@ private slots:
     void auditDownload();
     void auditDownloadFails_data();
     void auditDownloadFails();
+    void auditDownloadWarnsOfAMissingRecord();
     void auditCancelLeavesAnEmptyTable();
     void savedDownloadReopens();
     void timeLock_data();
@@ -418,6 +419,34 @@ void TestDeviceCommands::auditDownloadFails()
     QCOMPARE(bench.ui()->tableWidget->rowCount(), 0);
     QCOMPARE(bench.ui()->labelKeypadName->text(), QString());
     QCOMPARE(bench.data().eventList.size(), 0);
+}
+
+void TestDeviceCommands::auditDownloadWarnsOfAMissingRecord()
+{
+    // The reply to the 20th next-record request is garbled on the line: the
+    // lock has moved on, the repeat fetches the record after it. The window
+    // shows the download and says where a record may be missing.
+    Bench bench(testSimulation(testInstallation()));
+    Fault f;
+    f.kind = Fault::GarbleByte;
+    f.command = 0x8D;
+    f.fromExchange = 20;
+    f.exchanges = 1;
+    f.amount = 5;
+    bench.sim->addFault(f);
+    ModalDriver driver;
+    driver.device = 1;
+    bench.window->onTechAuditDl();
+    QVERIFY(!driver.timedOut);
+    // The warning comes after "Done" and so opens on top of it: it is read
+    // first.
+    QCOMPARE(driver.boxes,
+             (QStringList{QStringLiteral("information: Record 21 had to be asked for twice: one "
+                                         "record may be missing at that place of the audit."),
+                          QStringLiteral("information: Done")}));
+    const int held = bench.sim->installation().lock(1)->audit.size();
+    QCOMPARE(bench.data().lockList.size(), held - 1);
+    QVERIFY(bench.ui()->tableWidget->rowCount() > 0);
 }
 
 void TestDeviceCommands::auditCancelLeavesAnEmptyTable()

@@ -122,6 +122,8 @@ private slots:
     void readTimesOut();
     void silentDeviceGivesNoReply();
     void replyEndsAtTheGap();
+    void flushAfterWriteKeepsAnAnswer_data();
+    void flushAfterWriteKeepsAnAnswer();
     void sessionOnWorkerThread();
     void handleBelongsToItsThread();
     void missingPort();
@@ -227,10 +229,7 @@ void TestSerialBridge::readTimesOut()
     QVERIFY2(timer.elapsed() >= 140, qPrintable(QString::number(timer.elapsed())));
     // A byte that is there already comes back at once.
     QCOMPARE(::write(pty.master(), "Z", 1), ssize_t(1));
-    int status = -1;
-    for (int attempt = 0; attempt < 10 && got <= 0; ++attempt)
-        status = bridge.read(h, buffer, sizeof buffer, &got);
-    QCOMPARE(status, int(UsbBridge::Success));
+    QCOMPARE(bridge.read(h, buffer, sizeof buffer, &got), int(UsbBridge::Success));
     QCOMPARE(got, 1);
     QCOMPARE(char(buffer[0]), 'Z');
     bridge.close(h);
@@ -271,6 +270,53 @@ void TestSerialBridge::replyEndsAtTheGap()
     Responder device(pty.master(), 4, {{10, "GH"}});
     const int n = link.transact(Request, 4, reply, sizeof reply);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply), qMax(n, 0)), QByteArray("GH"));
+}
+
+void TestSerialBridge::flushAfterWriteKeepsAnAnswer_data()
+{
+    QTest::addColumn<int>("flushAfterMs");
+    QTest::addColumn<bool>("kept");
+    // 60 request bytes at 2400 baud are 250 ms on the wire; no answer byte
+    // can be complete before 254 ms. What came in before is an echo or
+    // noise and goes; a flush that comes later may hold the answer.
+    QTest::newRow("flush at once") << 0 << false;
+    QTest::newRow("flush after the answer could begin") << 300 << true;
+}
+
+void TestSerialBridge::flushAfterWriteKeepsAnAnswer()
+{
+    QFETCH(int, flushAfterMs);
+    QFETCH(bool, kept);
+    PtyPair pty;
+    QVERIFY(pty.ok());
+    SerialBridge bridge({pty.path()});
+    UsbBridge::Handle h = 0;
+    QCOMPARE(bridge.open(0, &h), int(UsbBridge::Success));
+    QCOMPARE(bridge.setBaudRate(h, 2400), int(UsbBridge::Success));
+    QCOMPARE(bridge.setTimeouts(100, 600), int(UsbBridge::Success));
+    const QByteArray request(60, 'Q');
+    int written = 0;
+    QCOMPARE(bridge.write(h, reinterpret_cast<const quint8 *>(request.constData()), 60, &written),
+             int(UsbBridge::Success));
+    QCOMPARE(::write(pty.master(), "AB", 2), ssize_t(2));
+    QThread::msleep(flushAfterMs);
+    QCOMPARE(bridge.flush(h, false, true), int(UsbBridge::Success));
+    quint8 buffer[16];
+    int got = 0;
+    const int status = bridge.read(h, buffer, sizeof buffer, &got);
+    if (kept) {
+        QCOMPARE(status, int(UsbBridge::Success));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), got), QByteArray("AB"));
+    } else {
+        QCOMPARE(status, int(UsbBridge::ReadTimedOut));
+        QCOMPARE(got, 0);
+    }
+    // A flush before the next write throws away whatever is kept.
+    QCOMPARE(::write(pty.master(), "CD", 2), ssize_t(2));
+    QThread::msleep(20);
+    QCOMPARE(bridge.flush(h, true, true), int(UsbBridge::Success));
+    QCOMPARE(bridge.read(h, buffer, sizeof buffer, &got), int(UsbBridge::ReadTimedOut));
+    bridge.close(h);
 }
 
 void TestSerialBridge::sessionOnWorkerThread()

@@ -6,6 +6,7 @@
 #include "audit/dallaskeyimage.h"
 #include "link/usblink.h"
 #include "protocol/framecodec.h"
+#include "protocol/replycheck.h"
 #include "sessions/sessions.h"
 
 #include <QtTest>
@@ -30,13 +31,16 @@ QByteArray bytes(const quint8 *data, int n)
     return QByteArray(reinterpret_cast<const char *>(data), n);
 }
 
-// A fault from a short description: "silent" (the devices do not answer),
-// "garbled" (the code byte is wrong), or "truncated" (only `amount` bytes).
+// A fault from a short description: "silent" (the request is lost, the
+// devices do not answer), "garbled" (the code byte is wrong, the CRC kept),
+// "truncated" (only `amount` bytes), or "lost" (the devices act on the
+// request but their reply is lost on the line).
 Fault faultOf(const QString &kind, int times, int command, int address, int from = 1)
 {
     Fault f;
     f.kind = kind == QLatin1String("garbled")     ? Fault::WrongCodeByte
              : kind == QLatin1String("truncated") ? Fault::TruncateReply
+             : kind == QLatin1String("lost")      ? Fault::LoseReply
                                                   : Fault::Silence;
     f.exchanges = times;
     f.command = command;
@@ -172,6 +176,8 @@ private slots:
     void usersLogFaults();
     void usersLogOpensTheChosenInterface();
     void usersLogCancel();
+    void garbledReplies_data();
+    void garbledReplies();
 };
 
 // --- Audit download --------------------------------------------------------
@@ -310,6 +316,8 @@ void TestSessions::auditFaults_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("from"); // the first faulted request of its kind
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("warnAt");     // the record position a warning names; 0 none
+    QTest::addColumn<int>("lostRecord"); // the record the download misses; -1 none
 
     const int bus = int(Fault::Line::Bus), iface = int(Fault::Line::Interface);
     struct Point
@@ -336,17 +344,43 @@ void TestSessions::auditFaults_data()
     };
     for (const Point &p : points) {
         const QByteArray name = p.name;
-        // One lost answer is made good by the single repeat.
+        // A next-record request moves the device on: after its repeat the
+        // session cannot know whether a record went by, and says where.
+        const bool moving = p.from > 1;
+        const int warnAt = moving ? p.from + 1 : 0;
+        // One lost request, or one reply garbled on the line (its CRC then
+        // fails), is made good by the single repeat.
+        QTest::newRow(name + ", one request lost")
+            << p.device << "silent" << 1 << p.line << p.command << p.from << QString() << warnAt
+            << -1;
+        QTest::newRow(name + ", one answer garbled")
+            << p.device << "garbled" << 1 << p.line << p.command << p.from << QString() << warnAt
+            << (moving ? p.from : -1);
         QTest::newRow(name + ", one answer lost")
-            << p.device << "silent" << 1 << p.line << p.command << p.from << QString();
+            << p.device << "lost" << 1 << p.line << p.command << p.from << QString() << warnAt
+            << (moving ? p.from : -1);
         QTest::newRow(name + ", silent")
-            << p.device << "silent" << 2 << p.line << p.command << p.from << p.silent;
+            << p.device << "silent" << 2 << p.line << p.command << p.from << p.silent << 0 << -1;
         if (!p.garbled.isEmpty())
-            QTest::newRow(name + ", wrong code byte")
-                << p.device << "garbled" << 1 << p.line << p.command << p.from << p.garbled;
+            QTest::newRow(name + ", wrong code byte every time")
+                << p.device << "garbled" << -1 << p.line << p.command << p.from << p.garbled << 0
+                << -1;
     }
-    QTest::newRow("interface busy") << 1 << "busy" << 0 << 0 << 0 << 0 << UnableToOpen;
-    QTest::newRow("interface unplugged") << 1 << "unplugged" << 0 << 0 << 0 << 0 << UnableToOpen;
+    // A reply shorter than its frame is never stored, however the bytes it
+    // has look: the lock identity and a record, cut to 10 bytes.
+    for (const Point &p : {points[6], points[9]}) {
+        const QByteArray name = p.name;
+        const bool moving = p.from > 1;
+        QTest::newRow(name + ", cut short once")
+            << p.device << "truncated" << 1 << p.line << p.command << p.from << QString()
+            << (moving ? p.from + 1 : 0) << (moving ? p.from : -1);
+        QTest::newRow(name + ", cut short twice")
+            << p.device << "truncated" << 2 << p.line << p.command << p.from << CommunicationError
+            << 0 << -1;
+    }
+    QTest::newRow("interface busy") << 1 << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << 0 << -1;
+    QTest::newRow("interface unplugged")
+        << 1 << "unplugged" << 0 << 0 << 0 << 0 << UnableToOpen << 0 << -1;
 }
 
 void TestSessions::auditFaults()
@@ -358,6 +392,8 @@ void TestSessions::auditFaults()
     QFETCH(int, command);
     QFETCH(int, from);
     QFETCH(QString, message);
+    QFETCH(int, warnAt);
+    QFETCH(int, lostRecord);
 
     auto sim = testSimulation(testInstallation());
     InstalledBridge installed(sim.get());
@@ -369,6 +405,7 @@ void TestSessions::auditFaults()
     else {
         Fault f = faultOf(kind, times, command, -1, from);
         f.line = Fault::Line(line);
+        f.amount = 10; // cut: one byte short of a record
         sim->addFault(f);
     }
 
@@ -378,7 +415,12 @@ void TestSessions::auditFaults()
     if (message.isEmpty()) {
         QVERIFY(run.ok);
         QCOMPARE(run.reporter.critical, QStringList());
-        QCOMPARE(run.reporter.information, QStringList{Done});
+        QStringList information{Done};
+        if (warnAt > 0)
+            information << QStringLiteral("Record %1 had to be asked for twice: one record may be "
+                                          "missing at that place of the audit.")
+                               .arg(warnAt);
+        QCOMPARE(run.reporter.information, information);
         // The lost request went out once more, unchanged.
         int at = -1;
         for (int i = 0; i < log.size() && at < 0; ++i)
@@ -387,9 +429,11 @@ void TestSessions::auditFaults()
         QVERIFY(at >= 0 && at + 1 < log.size());
         QCOMPARE(log[at + 1].request, log[at].request);
         QVERIFY(!log[at + 1].reply.isEmpty());
-        const QVector<Sim::AuditRecord> &records = device == Keypad
-                                                       ? sim->installation().keypad.audit
-                                                       : sim->installation().lock(device)->audit;
+        QVector<Sim::AuditRecord> records = device == Keypad
+                                                ? sim->installation().keypad.audit
+                                                : sim->installation().lock(device)->audit;
+        if (lostRecord >= 0)
+            records.removeAt(lostRecord);
         QCOMPARE(run.audit,
                  auditImageOf(records, device == Keypad ? 250 : records.size(), run.audit.size()));
         return;
@@ -570,18 +614,28 @@ void TestSessions::timeLockFaults_data()
     QTest::newRow("no seed answered")
         << "silent" << -1 << bus << 0xA2 << 1 << NoAnswerKeypad << true;
     QTest::newRow("challenge garbled")
-        << "garbled" << 1 << bus << 0xA2 << 1 << CommunicationError << true;
+        << "garbled" << -1 << bus << 0xA2 << 1 << CommunicationError << true;
     QTest::newRow("keypad info silent")
         << "silent" << 2 << bus << 0xA4 << 1 << NoAnswerKeypad << true;
     QTest::newRow("keypad info garbled")
-        << "garbled" << 1 << bus << 0xA4 << 1 << CommunicationError << true;
+        << "garbled" << -1 << bus << 0xA4 << 1 << CommunicationError << true;
     QTest::newRow("one read answer lost")
         << "silent" << 1 << bus << 0xB4 << 5 << QString() << false;
     QTest::newRow("read silent") << "silent" << 2 << bus << 0xB4 << 5 << NoAnswerKeypad << true;
-    QTest::newRow("read garbled") << "garbled" << 1 << bus << 0xB4 << 5 << CommunicationError
+    QTest::newRow("read garbled") << "garbled" << -1 << bus << 0xB4 << 5 << CommunicationError
                                   << true;
     QTest::newRow("read cut short")
-        << "truncated" << 1 << bus << 0xB4 << 5 << CommunicationError << true;
+        << "truncated" << -1 << bus << 0xB4 << 5 << CommunicationError << true;
+    // A reply garbled or cut once is taken as lost and asked for again.
+    QTest::newRow("one challenge garbled")
+        << "garbled" << 1 << bus << 0xA2 << 1 << QString() << false;
+    QTest::newRow("one read garbled") << "garbled" << 1 << bus << 0xB4 << 5 << QString() << false;
+    QTest::newRow("one read cut short")
+        << "truncated" << 1 << bus << 0xB4 << 5 << QString() << false;
+    QTest::newRow("one unwrap answer garbled")
+        << "garbled" << 1 << iface << 0x02 << 4 << QString() << false;
+    QTest::newRow("one end of session garbled")
+        << "garbled" << 1 << bus << 0xA3 << 1 << QString() << false;
     QTest::newRow("wrap silent") << "silent" << 2 << iface << 0x03 << 3 << NoAnswerKeypad << true;
     QTest::newRow("one unwrap answer lost")
         << "silent" << 1 << iface << 0x02 << 4 << QString() << false;
@@ -590,7 +644,7 @@ void TestSessions::timeLockFaults_data()
     QTest::newRow("end of session silent")
         << "silent" << 2 << bus << 0xA3 << 1 << NoAnswerKeypad << false;
     QTest::newRow("end of session garbled")
-        << "garbled" << 1 << bus << 0xA3 << 1 << CommunicationError << false;
+        << "garbled" << -1 << bus << 0xA3 << 1 << CommunicationError << false;
     QTest::newRow("interface busy") << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << true;
 }
 
@@ -629,7 +683,7 @@ void TestSessions::timeLockFaults()
     QCOMPARE(run.reporter.information, QStringList());
     if (untouched)
         QCOMPARE(run.image, QByteArray(971, char(0xA5)));
-    if (command == 0xA2 && times < 0)
+    if (command == 0xA2 && kind == QLatin1String("silent"))
         QCOMPARE(countOf(busCommands(sim->exchanges()), 0xA2), 8);
     if (!busy)
         QCOMPARE(sim->lineMode(0), Sim::LineMode::Closed);
@@ -779,11 +833,12 @@ void TestSessions::keyFaults_data()
 
     for (bool write : {false, true}) {
         const QByteArray name = write ? "write: " : "read: ";
-        QTest::newRow(name + "status reply of 5 bytes")
+        QTest::newRow(name + "status reply of 5 bytes twice")
             << write << "status" << 0 << CommunicationError;
         QTest::newRow(name + "key removed mid-transfer")
             << write << "removed" << 100 << CommunicationError;
-        QTest::newRow(name + "block not answered") << write << "silent" << 7 << CommunicationError;
+        QTest::newRow(name + "block not answered twice")
+            << write << "silent" << 7 << CommunicationError;
         QTest::newRow(name + "no key, cancelled") << write << "cancel" << 0 << QString();
         QTest::newRow(name + "interface busy") << write << "busy" << 0 << UnableToOpen;
     }
@@ -807,7 +862,7 @@ void TestSessions::keyFaults()
     StopFlag stop{false};
     RecordingReporter reporter;
     if (fault == QLatin1String("status")) {
-        Fault f = faultOf(QStringLiteral("truncated"), 1, 0x06, -1);
+        Fault f = faultOf(QStringLiteral("truncated"), 2, 0x06, -1);
         f.amount = 5;
         sim->addFault(f);
     } else if (fault == QLatin1String("removed")) {
@@ -815,7 +870,7 @@ void TestSessions::keyFaults()
         f.kind = Fault::RemoveKey;
         sim->addFault(f);
     } else if (fault == QLatin1String("silent")) {
-        sim->addFault(faultOf(fault, 1, command, -1, block + 1));
+        sim->addFault(faultOf(fault, 2, command, -1, block + 1));
     } else if (fault == QLatin1String("cancel")) {
         sim->interface().key.reset();
         reporter.onReport = [&] {
@@ -837,8 +892,10 @@ void TestSessions::keyFaults()
     QCOMPARE(reporter.information, QStringList());
     QCOMPARE(reporter.critical, message.isEmpty() ? QStringList() : QStringList{message});
     const QList<int> commands = interfaceCommands(sim->exchanges());
-    // No block exchange is repeated: the failing block is the last one sent.
-    QCOMPARE(countOf(commands, command), block > 0 ? block + 1 : 0);
+    // The failing block is the last one sent: asked twice when it went
+    // unanswered, once when the reader said it could not.
+    QCOMPARE(countOf(commands, command),
+             block == 0 ? 0 : block + (fault == QLatin1String("silent") ? 2 : 1));
     if (fault == QLatin1String("cancel"))
         QCOMPARE(countOf(commands, 0x06), 4);
     if (!write && block > 0) {
@@ -983,6 +1040,8 @@ void TestSessions::usersLogFaults_data()
     QTest::newRow("0x8A over an empty slot") << "8A" << 2 << 13 << NotCompatible;
     QTest::newRow("no such lock") << "none" << 4 << 0 << NoAnswerLock;
     QTest::newRow("slot silent") << "silent" << 2 << 9 << NoAnswerLock;
+    // A slot reply shorter than its frame is never stored.
+    QTest::newRow("slot cut short twice") << "cut" << 2 << 9 << CommunicationError;
     QTest::newRow("one slot answer lost") << "lost" << 2 << 104 << QString();
     QTest::newRow("interface busy") << "busy" << 2 << 0 << UnableToOpen;
 }
@@ -1007,10 +1066,15 @@ void TestSessions::usersLogFaults()
         f.kind = Fault::SetReplyByte;
         f.amount = 2;
         f.value = 0x8A;
+        f.fixCrc = true; // what such a firmware sends
         sim->addFault(f);
     } else if (fault == QLatin1String("silent") || fault == QLatin1String("lost")) {
         sim->addFault(
             faultOf(QStringLiteral("silent"), fault == QLatin1String("lost") ? 1 : 2, 0x2C, 2, 9));
+    } else if (fault == QLatin1String("cut")) {
+        Fault f = faultOf(QStringLiteral("truncated"), 2, 0x2C, 2, 9);
+        f.amount = 3; // slot 8 is empty: a four-byte reply
+        sim->addFault(f);
     } else if (fault == QLatin1String("busy")) {
         busy = std::make_unique<BusyPort>(sim.get());
     }
@@ -1019,11 +1083,19 @@ void TestSessions::usersLogFaults()
     run.run(0, lock);
     QCOMPARE(run.ok, message.isEmpty());
     QCOMPARE(run.reporter.critical, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(run.reporter.information, QStringList());
+    // The slot request that had to be repeated is named.
+    QCOMPARE(run.reporter.information,
+             fault == QLatin1String("lost")
+                 ? QStringList{QStringLiteral("Users-log slot 9 had to be asked for twice: from "
+                                              "that slot on, the entries may be shifted by one.")}
+                 : QStringList());
     const QList<int> sent = busCommands(sim->exchanges());
     QCOMPARE(countOf(sent, 0x23), fault == QLatin1String("none") ? 2 : busy ? 0 : 1);
-    QCOMPARE(countOf(sent, 0x2C) -
-                 (fault == QLatin1String("silent") || fault == QLatin1String("lost") ? 1 : 0),
+    QCOMPARE(countOf(sent, 0x2C) - (fault == QLatin1String("silent") ||
+                                            fault == QLatin1String("lost") ||
+                                            fault == QLatin1String("cut")
+                                        ? 1
+                                        : 0),
              slotRequests);
     if (fault == QLatin1String("8A")) { // the slots before it are in place, none behind
         QCOMPARE(quint8(run.image[8 * 4]), quint8(0x12));
@@ -1072,6 +1144,192 @@ void TestSessions::usersLogCancel()
     QCOMPARE(run.reporter.critical, QStringList());
     QCOMPARE(countOf(busCommands(sim->exchanges()), 0x2C), 11);
     QCOMPARE(sim->lineMode(0), Sim::LineMode::Closed);
+}
+
+// --- Replies garbled on the line, devices without CRCs --------------------
+
+void TestSessions::garbledReplies_data()
+{
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("command"); // of the garbled reply; -1 every reply on the line
+    QTest::addColumn<int>("address"); // bus address whose replies are garbled; -1 any
+    QTest::addColumn<int>("nth");     // the garbled reply among its kind; -1 every one
+    QTest::addColumn<int>("at");      // the byte garbled: -2 a data byte, -1 the CRC itself
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<int>("lostRecord");          // audit record the download misses; -1 none
+    QTest::addColumn<QVector<int>>("withoutCrc"); // devices found to send no CRC
+
+    const int bus = int(Fault::Line::Bus), iface = int(Fault::Line::Interface);
+    const QString record = QStringLiteral("Record %1 had to be asked for twice: one record may "
+                                          "be missing at that place of the audit.");
+    const QString slot = QStringLiteral("Users-log slot %1 had to be asked for twice: from that "
+                                        "slot on, the entries may be shifted by one.");
+    const QVector<int> none;
+    // One bit flipped in a data byte: the CRC fails, the reply counts as lost
+    // and is asked for again. Where the request moves the device on (the
+    // next audit record) the record went by, and the download says where.
+    QTest::newRow("audit, first reply")
+        << "audit" << bus << 0x26 << 1 << 1 << -2 << QString() << -1 << none;
+    QTest::newRow("audit, a record")
+        << "audit" << bus << 0x8D << 1 << 7 << -2 << record.arg(8) << 7 << none;
+    QTest::newRow("audit, the wrapped read")
+        << "audit" << bus << 0xB4 << -1 << 1 << -2 << QString() << -1 << none;
+    QTest::newRow("audit, the module's answer")
+        << "audit" << iface << 0x02 << -1 << 1 << -2 << QString() << -1 << none;
+    QTest::newRow("audit, end of session")
+        << "audit" << bus << 0xA3 << -1 << 1 << -2 << QString() << -1 << none;
+    // Devices whose replies never carry a usable CRC keep working, and are
+    // named once.
+    QTest::newRow("audit, a lock without CRCs")
+        << "audit" << bus << -1 << 1 << -1 << -1 << QString() << -1 << QVector<int>{1};
+    QTest::newRow("audit, no device with CRCs")
+        << "audit" << bus << -1 << -1 << -1 << -1 << QString() << -1 << QVector<int>{1, Keypad};
+    QTest::newRow("audit, an interface without CRCs")
+        << "audit" << iface << -1 << -1 << -1 << -1 << QString() << -1
+        << QVector<int>{ReplyCrc::Interface};
+
+    QTest::newRow("time lock, first reply")
+        << "timelock" << bus << 0xA2 << -1 << 1 << -2 << QString() << -1 << none;
+    QTest::newRow("time lock, a read")
+        << "timelock" << bus << 0xB4 << -1 << 9 << -2 << QString() << -1 << none;
+    QTest::newRow("time lock, end of session")
+        << "timelock" << bus << 0xA3 << -1 << 1 << -2 << QString() << -1 << none;
+    QTest::newRow("time lock, a keypad without CRCs")
+        << "timelock" << bus << -1 << -1 << -1 << -1 << QString() << -1 << QVector<int>{Keypad};
+
+    QTest::newRow("users log, first reply")
+        << "userslog" << bus << 0x23 << -1 << 1 << -2 << QString() << -1 << none;
+    QTest::newRow("users log, a slot")
+        << "userslog" << bus << 0x2C << -1 << 50 << -2 << slot.arg(50) << -1 << none;
+    QTest::newRow("users log, the last slot")
+        << "userslog" << bus << 0x2C << -1 << 104 << -2 << slot.arg(104) << -1 << none;
+    QTest::newRow("users log, a lock without CRCs")
+        << "userslog" << bus << -1 << -1 << -1 << -1 << QString() << -1 << QVector<int>{2};
+
+    for (const char *key : {"readkey", "writekey"}) {
+        const QByteArray name = key == QByteArray("readkey") ? "read key" : "write key";
+        const int block = key == QByteArray("readkey") ? 0x04 : 0x05;
+        QTest::newRow(name + ", first reply")
+            << key << iface << 0x06 << -1 << 1 << -2 << QString() << -1 << none;
+        QTest::newRow(name + ", a block")
+            << key << iface << block << -1 << 128 << -2 << QString() << -1 << none;
+        QTest::newRow(name + ", the last block")
+            << key << iface << block << -1 << 256 << -2 << QString() << -1 << none;
+        QTest::newRow(name + ", a reader without CRCs")
+            << key << iface << -1 << -1 << -1 << -1 << QString() << -1
+            << QVector<int>{ReplyCrc::Interface};
+    }
+}
+
+void TestSessions::garbledReplies()
+{
+    QFETCH(QString, session);
+    QFETCH(int, line);
+    QFETCH(int, command);
+    QFETCH(int, address);
+    QFETCH(int, nth);
+    QFETCH(int, at);
+    QFETCH(QString, warning);
+    QFETCH(int, lostRecord);
+    QFETCH(QVector<int>, withoutCrc);
+
+    // The session's result, with or without the fault.
+    struct Outcome
+    {
+        bool ok = false;
+        QByteArray data;
+        QStringList critical, information;
+        QVector<int> withoutCrc;
+        int exchanges = 0;
+    };
+    auto runSession = [&](bool faulted) {
+        Sim::Installation inst = testInstallation();
+        inst.locks[1] = usersLogLock();
+        Sim::DallasKey key = Sim::DallasKey::preparedAuditKey(0x01);
+        inst.fillKey(1, key, Sim::Simulation::demoNow());
+        auto sim = testSimulation(inst);
+        sim->interface().key =
+            session == QLatin1String("writekey") ? Sim::DallasKey::blankAuditKey() : key;
+        if (faulted) {
+            Fault f;
+            f.kind = Fault::GarbleByte;
+            f.line = Fault::Line(line);
+            f.command = command;
+            f.address = address;
+            f.fromExchange = nth < 0 ? 1 : nth;
+            f.exchanges = nth < 0 ? -1 : 1;
+            f.amount = at;
+            f.value = 0x01;
+            sim->addFault(f);
+        }
+        InstalledBridge installed(sim.get());
+        Outcome o;
+        RecordingReporter *reporter = nullptr;
+        AuditRun audit;
+        TimeLockRun timeLock;
+        UsersLogRun usersLog;
+        RecordingReporter keyReporter;
+        StopFlag stop{false};
+        if (session == QLatin1String("audit")) {
+            audit.run(0, 1, 0);
+            o.ok = audit.ok;
+            o.data = audit.audit + audit.identity.mid(6);
+            reporter = &audit.reporter;
+        } else if (session == QLatin1String("timelock")) {
+            timeLock.run();
+            o.ok = timeLock.ok;
+            o.data = timeLock.image;
+            reporter = &timeLock.reporter;
+        } else if (session == QLatin1String("userslog")) {
+            usersLog.run(0, 2);
+            o.ok = usersLog.ok;
+            o.data = usersLog.image;
+            reporter = &usersLog.reporter;
+        } else {
+            QByteArray image(8192, char(0x77));
+            auto *b = reinterpret_cast<quint8 *>(image.data());
+            UsbLink link;
+            if (session == QLatin1String("writekey")) {
+                DallasKey::buildEmptyKeyImage(0x01, b);
+                o.ok = writeDallasKey(link, b, 256, stop, keyReporter);
+                o.data = sim->interface().key->memory;
+            } else {
+                o.ok = readDallasKey(link, b, 256, stop, keyReporter);
+                o.data = image;
+            }
+            reporter = &keyReporter;
+        }
+        o.critical = reporter->critical;
+        o.information = reporter->information;
+        o.withoutCrc = reporter->withoutCrc;
+        o.exchanges = sim->exchanges().size();
+        return o;
+    };
+
+    const Outcome clean = runSession(false);
+    QVERIFY(clean.ok);
+    const Outcome run = runSession(true);
+    QVERIFY(run.ok);
+    QCOMPARE(run.critical, QStringList());
+    QCOMPARE(run.withoutCrc, withoutCrc);
+    QStringList information = clean.information;
+    if (!warning.isEmpty())
+        information << warning;
+    QCOMPARE(run.information, information);
+    QByteArray expected = clean.data;
+    if (lostRecord >= 0)
+        expected.remove(8 * lostRecord, 8).insert(8 * (130000 / 8 - 1), QByteArray(8, '\0'));
+    // The identity is stored with its last byte, the CRC the lock sent.
+    const int identityCrc = 130000 + 38 + 159 - 8 - 6;
+    if (session == QLatin1String("audit") && at == -1 && line == int(Fault::Line::Bus))
+        expected[identityCrc] = char(expected[identityCrc] ^ 0x01);
+    QCOMPARE(run.data, expected);
+    // A garbled reply costs one more exchange (a lost record one less at the
+    // end); a device without CRCs only the two its first reply needs to be
+    // judged.
+    QVERIFY(run.exchanges > clean.exchanges - (lostRecord >= 0 ? 1 : 0));
+    QVERIFY(run.exchanges <= clean.exchanges + 2 * qMax(1, int(withoutCrc.size())));
 }
 
 QTEST_GUILESS_MAIN(TestSessions)

@@ -64,7 +64,7 @@ class TestSimPty : public QObject
 private slots:
     void baudRateTellsTheFrames();
     void wrappedReadThroughThePort();
-    void repliesArePacedLikeTheWire();
+    void repliesNeverComeEarly();
     void simulatorProcess();
 };
 
@@ -126,31 +126,46 @@ void TestSimPty::wrappedReadThroughThePort()
     UsbBridge::install(nullptr);
 }
 
-void TestSimPty::repliesArePacedLikeTheWire()
+void TestSimPty::repliesNeverComeEarly()
 {
-    // Real time on a shared machine: a host stalled mid-reply cuts it short,
-    // which says nothing about the pacing. A fresh host gets three tries.
-    int size = 0;
-    qint64 elapsed = 0;
-    for (int attempt = 0; attempt < 3 && size != 160; ++attempt) {
-        HostedDemo demo;
-        QVERIFY(demo.started());
-        SerialBridge bridge({demo.path()});
-        UsbLink link(&bridge);
-        QVERIFY(link.open(0, false, 2400));
-        quint8 f[8];
-        const int n = buildIdentityRequest(f, 8, 1, 0x15);
-        QElapsedTimer timer;
-        timer.start();
-        size = exchange(link, f, n).size();
-        elapsed = timer.elapsed();
+    // A device answers only after the request has left the wire and it has
+    // reacted, and then sends its reply without a pause in it. The pty
+    // carries bytes at once, so the host must keep that time itself.
+    HostedDemo demo;
+    QVERIFY(demo.started());
+    SerialBridge bridge({demo.path()});
+    UsbBridge::Handle handle = 0;
+    QCOMPARE(bridge.open(0, &handle), int(UsbBridge::Success));
+    QCOMPARE(bridge.setBaudRate(handle, 2400), int(UsbBridge::Success));
+    QCOMPARE(bridge.setLineControl(handle, UsbBridge::LineControl()), int(UsbBridge::Success));
+    QCOMPARE(bridge.flush(handle, true, true), int(UsbBridge::Success));
+    quint8 f[8];
+    const int n = buildIdentityRequest(f, 8, 1, 0x15);
+    QElapsedTimer timer;
+    timer.start();
+    int written = 0;
+    QCOMPARE(bridge.write(handle, f, n, &written), int(UsbBridge::Success));
+    QCOMPARE(written, n);
+    QCOMPARE(bridge.setTimeouts(2000, 600), int(UsbBridge::Success));
+    quint8 reply[256];
+    int got = 0;
+    QCOMPARE(bridge.read(handle, reply, sizeof reply, &got), int(UsbBridge::Success));
+    const qint64 firstMs = timer.elapsed();
+    // 4 request bytes at 2400 baud take 16.7 ms, the lock reacts in 20 ms,
+    // its first byte takes 4.2 ms more.
+    QVERIFY2(firstMs >= 40, qPrintable(QString::number(firstMs)));
+    // The 160-byte reply follows without a gap: what is not there yet comes
+    // within the link's 40 ms of quiet.
+    int total = got;
+    QCOMPARE(bridge.setTimeouts(40, 600), int(UsbBridge::Success));
+    while (total < 160) {
+        QCOMPARE(bridge.read(handle, reply + total, int(sizeof reply) - total, &got),
+                 int(UsbBridge::Success));
+        QVERIFY(got > 0);
+        total += got;
     }
-    QCOMPARE(size, 160);
-    // 164 bytes at 2400 baud take 683 ms on the wire, then the lock's
-    // reaction and the 40 ms gap: an exchange cannot be faster than that,
-    // less the 250 ms the host may send ahead of the wire (an unpaced host
-    // would answer in about 60 ms).
-    QVERIFY2(elapsed >= 683 + 20 + 40 - 250, qPrintable(QString::number(elapsed)));
+    QCOMPARE(total, 160);
+    bridge.close(handle);
 }
 
 void TestSimPty::simulatorProcess()

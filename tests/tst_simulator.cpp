@@ -224,6 +224,8 @@ private slots:
     void faults_data();
     void faults();
     void faultFilters();
+    void lineFaultsOnReplies_data();
+    void lineFaultsOnReplies();
     void unplugAndInterfaces();
     void wireClock();
     void realTimePacing();
@@ -656,6 +658,91 @@ void TestSimulator::faults()
     }
 }
 
+void TestSimulator::lineFaultsOnReplies_data()
+{
+    QTest::addColumn<Fault::Kind>("kind");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("fixCrc");
+    QTest::addColumn<int>("changedByte"); // of the 11-byte record reply; -1 none
+    QTest::addColumn<bool>("crcGood");
+    QTest::addColumn<int>("nextRecord"); // the record the following request gets
+
+    // A request lost on the way: the lock never moved on.
+    QTest::newRow("request lost") << Fault::Silence << 0 << -1 << false << -1 << true << 1;
+    // A reply lost on the way back: the lock did move on.
+    QTest::newRow("reply lost") << Fault::LoseReply << 0 << -1 << false << -1 << true << 2;
+    QTest::newRow("one bit of a data byte")
+        << Fault::GarbleByte << 5 << 0x04 << false << 5 << false << 2;
+    QTest::newRow("the CRC byte, counted from the end")
+        << Fault::GarbleByte << -1 << -1 << false << 10 << false << 2;
+    QTest::newRow("a byte set, the CRC made again")
+        << Fault::SetReplyByte << 9 << 0x42 << true << 9 << true << 2;
+}
+
+void TestSimulator::lineFaultsOnReplies()
+{
+    QFETCH(Fault::Kind, kind);
+    QFETCH(int, amount);
+    QFETCH(int, value);
+    QFETCH(bool, fixCrc);
+    QFETCH(int, changedByte);
+    QFETCH(bool, crcGood);
+    QFETCH(int, nextRecord);
+
+    auto sim = smallSimulation();
+    Fault fault;
+    fault.kind = kind;
+    fault.command = 0x8D;
+    fault.exchanges = 1;
+    fault.amount = amount;
+    fault.value = value;
+    fault.fixCrc = fixCrc;
+    sim->addFault(fault);
+    quint8 f[8];
+    auto ask = [&](int length) {
+        return sim->respond(0, frameOf(f, length), Sim::LineMode::Bus).bytes;
+    };
+    const QByteArray first = ask(buildAuditFirstRequest(f, 8, 1, AuditVariant::Classic, 0x15));
+    const QVector<Sim::AuditRecord> &audit = sim->installation().lock(1)->audit;
+    const QByteArray faulted = ask(buildAuditNextRequest(f, 8, 1, AuditVariant::Classic, 0x15));
+    const QByteArray next = ask(buildAuditNextRequest(f, 8, 1, AuditVariant::Classic, 0x15));
+    QCOMPARE(first.size(), 11);
+
+    if (kind == Fault::Silence || kind == Fault::LoseReply) {
+        QVERIFY(faulted.isEmpty());
+    } else {
+        QCOMPARE(faulted.size(), 11);
+        const auto *b = reinterpret_cast<const quint8 *>(faulted.constData());
+        QCOMPARE(crc8(b, 10, 0x15) == b[10], crcGood);
+    }
+    // Which record the device handed out next tells whether it moved on.
+    const QByteArray expectedNext = next.mid(2, 8);
+    QVERIFY(audit.size() > 2);
+    const QDateTime t = Sim::toDateTime(audit[nextRecord].time);
+    QCOMPARE(int(quint8(expectedNext[0])), t.date().year() - 2000);
+    QCOMPARE(int(quint8(expectedNext[6])), int(audit[nextRecord].event));
+    if (changedByte >= 0) {
+        // Against the same reply unfaulted, asked of a fresh installation.
+        auto clean = smallSimulation();
+        clean->respond(0, frameOf(f, buildAuditFirstRequest(f, 8, 1, AuditVariant::Classic, 0x15)),
+                       Sim::LineMode::Bus);
+        const QByteArray good =
+            clean
+                ->respond(0,
+                          frameOf(f, buildAuditNextRequest(f, 8, 1, AuditVariant::Classic, 0x15)),
+                          Sim::LineMode::Bus)
+                .bytes;
+        QList<int> differing;
+        for (int i = 0; i < 10; ++i) // the CRC byte follows from the others
+            if (good[i] != faulted[i])
+                differing << i;
+        QCOMPARE(differing, changedByte < 10 ? QList<int>{changedByte} : QList<int>());
+        if (changedByte == 10)
+            QCOMPARE(quint8(faulted[10]), quint8(good[10] ^ 0x10));
+    }
+}
+
 void TestSimulator::faultFilters()
 {
     auto sim = smallSimulation();
@@ -783,10 +870,16 @@ void TestSimulator::realTimePacing()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(wire(keypadInfo()).size(), 10);
     const qint64 simulated = sim.clock().nowUs() - start;
-    QVERIFY(qAbs(simulated - 3 * ((4 + 10) * 10 * 1000000LL / 2400 + 12000 + 40000)) <= 3);
-    QVERIFY2(wall.nsecsElapsed() / 1000 >= simulated - 1000,
-             qPrintable(
-                 QStringLiteral("%1 us for %2 us").arg(wall.nsecsElapsed() / 1000).arg(simulated)));
+    const qint64 wallUs = wall.nsecsElapsed() / 1000;
+    const QByteArray times = QStringLiteral("%1 us for %2 us").arg(wallUs).arg(simulated).toUtf8();
+    // The wire time of three exchanges (rounded per byte), unless this thread
+    // was kept from running for longer than the clock's catch-up limit: then
+    // the timeline followed the wall clock, and is still never behind the
+    // wire nor ahead of what really passed.
+    const qint64 wireUs = 3 * ((4 + 10) * 10 * 1000000LL / 2400 + 12000 + 40000);
+    QVERIFY2(qAbs(simulated - wireUs) <= 3 || (simulated > wireUs && simulated <= wallUs + 1000),
+             times.constData());
+    QVERIFY2(wallUs >= simulated - 1000, times.constData());
 }
 
 void TestSimulator::workerThreadRoundTrip()

@@ -21,6 +21,7 @@ private slots:
     void transactResults_data();
     void transactResults();
     void transactTimeouts();
+    void stopFlagCutsTheWait();
     void transactOnClosedLink();
     void openSettings_data();
     void openSettings();
@@ -131,6 +132,31 @@ void TestUsbLink::transactTimeouts()
     bridge.readTimeouts.clear();
     QCOMPARE(link.transact(request, 3, reply, sizeof reply), int(UsbLink::NoReply));
     QCOMPARE(bridge.readTimeouts, QList<int>({800}));
+}
+
+void TestUsbLink::stopFlagCutsTheWait()
+{
+    // With a session's stop flag the 800 ms for the first byte are waited in
+    // 50 ms slices; a set flag ends the wait after the slice running, and a
+    // reply that comes within the 800 ms is still taken.
+    FakeBridge bridge;
+    bridge.replies << FakeBridge::Script{} << FakeBridge::Script{} << FakeBridge::Script{ok("AB")};
+    UsbLink link(&bridge);
+    std::atomic_bool stop{false};
+    link.setStopFlag(&stop);
+    QVERIFY(link.open(0, false, 2400));
+    quint8 reply[16];
+    const quint8 request[3] = {1, 2, 3};
+    QCOMPARE(link.transact(request, 3, reply, sizeof reply), int(UsbLink::NoReply));
+    QCOMPARE(bridge.readTimeouts, QVector<int>(16, 50).toList());
+    bridge.readTimeouts.clear();
+    stop = true;
+    QCOMPARE(link.transact(request, 3, reply, sizeof reply), int(UsbLink::NoReply));
+    QCOMPARE(bridge.readTimeouts, QList<int>{50});
+    bridge.readTimeouts.clear();
+    stop = false;
+    QCOMPARE(link.transact(request, 3, reply, sizeof reply), 2);
+    QCOMPARE(bridge.readTimeouts, (QList<int>{50, 40}));
 }
 
 void TestUsbLink::transactOnClosedLink()

@@ -1104,6 +1104,14 @@ auslesen</translation>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Schloss-Firmware ist mit dieser Funktion nicht kompatibel</translation>
     </message>
+    <message>
+        <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
+        <translation>Datensatz %1 musste zweimal angefordert werden: an dieser Stelle des Audits kann ein Datensatz fehlen.</translation>
+    </message>
+    <message>
+        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
+        <translation>Benutzerprotokoll-Platz %1 musste zweimal angefordert werden: ab diesem Platz können die Einträge um einen verschoben sein.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

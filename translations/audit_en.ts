@@ -1104,6 +1104,14 @@ audit key</translation>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Lock&apos;s firmware not compatible with this function</translation>
     </message>
+    <message>
+        <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
+        <translation>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</translation>
+    </message>
+    <message>
+        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
+        <translation>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -1105,6 +1105,14 @@ Dallas</translation>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware de la cerradura no compatible con esta función</translation>
     </message>
+    <message>
+        <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
+        <translation>El registro %1 tuvo que pedirse dos veces: puede faltar un registro en ese punto de la auditoría.</translation>
+    </message>
+    <message>
+        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
+        <translation>La posición %1 del registro de usuarios tuvo que pedirse dos veces: desde esa posición, las entradas pueden estar desplazadas en una.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -1104,6 +1104,14 @@ d&apos;audit Dallas</translation>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware de la serrure non compatible avec cette fonction</translation>
     </message>
+    <message>
+        <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
+        <translation>L&apos;enregistrement %1 a dû être demandé deux fois : un enregistrement peut manquer à cet endroit de l&apos;audit.</translation>
+    </message>
+    <message>
+        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
+        <translation>L&apos;emplacement %1 du journal des utilisateurs a dû être demandé deux fois : à partir de cet emplacement, les entrées peuvent être décalées d&apos;une position.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -1104,6 +1104,14 @@ Dallas audit</translation>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware della serratura non compatibile con questa funzione</translation>
     </message>
+    <message>
+        <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
+        <translation>Il record %1 è stato richiesto due volte: in quel punto dell&apos;audit potrebbe mancare un record.</translation>
+    </message>
+    <message>
+        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
+        <translation>La posizione %1 del registro utenti è stata richiesta due volte: da quella posizione in poi le voci potrebbero essere spostate di una.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

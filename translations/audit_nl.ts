@@ -1104,6 +1104,14 @@ uitlezen</translation>
         <source>Lock&apos;s firmware not compatible with this function</source>
         <translation>Firmware van slot niet compatibel met deze functie</translation>
     </message>
+    <message>
+        <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
+        <translation>Record %1 moest twee keer worden opgevraagd: op die plaats in de audit kan een record ontbreken.</translation>
+    </message>
+    <message>
+        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
+        <translation>Gebruikerslogplaats %1 moest twee keer worden opgevraagd: vanaf die plaats kunnen de gegevens één plaats verschoven zijn.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -4,10 +4,13 @@
 #include <QSerialPortInfo>
 #include <QThread>
 
+#include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <termios.h>
 #endif
 
 namespace {
@@ -168,6 +171,13 @@ int SerialBridge::read(Handle handle, quint8 *buffer, int maxBytes, int *bytesRe
         return InvalidHandle;
     if (maxBytes <= 0 || !buffer)
         return InvalidParameter;
+    if (!p->early.isEmpty()) {
+        const int n = qMin(maxBytes, p->early.size());
+        std::memcpy(buffer, p->early.constData(), size_t(n));
+        p->early.remove(0, n);
+        *bytesRead = n;
+        return Success;
+    }
     QSerialPort &port = *p->port;
     if (port.bytesAvailable() == 0 && !port.waitForReadyRead(m_readTimeoutMs.load())) {
         const QSerialPort::SerialPortError error = port.error();
@@ -196,6 +206,8 @@ int SerialBridge::write(Handle handle, const quint8 *data, int length, int *byte
     if (length == 0)
         return Success;
     QSerialPort &port = *p->port;
+    p->sinceWrite.start();
+    p->answerNotBeforeUs = -1;
     if (port.write(reinterpret_cast<const char *>(data), length) != length)
         return WriteError;
     while (port.bytesToWrite() > 0) {
@@ -209,6 +221,20 @@ int SerialBridge::write(Handle handle, const quint8 *data, int length, int *byte
         port.clearError();
         return WriteTimedOut;
     }
+#ifdef Q_OS_UNIX
+    // The bytes are with the system now; wait until they have left the port.
+    // The link flushes its receive queue right after the write, and that
+    // flush must only meet what came in before the request's end, never the
+    // device's answer to it.
+    while (::tcdrain(int(port.handle())) != 0 && errno == EINTR) {
+    }
+#endif
+    // No answer is complete before the request has been on the wire (a
+    // pseudo-terminal has no wire: the drain returns at once) and one more
+    // byte has come back.
+    const qint64 byteUs = 10 * 1000000LL / qMax<qint32>(1, port.baudRate());
+    p->answerNotBeforeUs =
+        qMax(p->sinceWrite.nsecsElapsed() / 1000 + byteUs, qint64(length + 1) * byteUs);
     return Success;
 }
 
@@ -217,6 +243,21 @@ int SerialBridge::flush(Handle handle, bool transmit, bool receive)
     OpenPort *p = owned(handle);
     if (!p)
         return InvalidHandle;
+    if (receive && !transmit && p->answerNotBeforeUs >= 0) {
+        // Right after a write: take what came in, and throw it away only
+        // when it cannot be part of the answer.
+        QSerialPort &port = *p->port;
+        if (port.bytesAvailable() == 0 && !port.waitForReadyRead(0))
+            port.clearError();
+        const QByteArray got = port.readAll();
+        if (p->sinceWrite.nsecsElapsed() / 1000 >= p->answerNotBeforeUs)
+            p->early += got;
+        p->answerNotBeforeUs = -1;
+        return Success;
+    }
+    p->answerNotBeforeUs = -1;
+    if (receive)
+        p->early.clear();
     QSerialPort::Directions directions;
     if (transmit)
         directions |= QSerialPort::Output;

@@ -2,6 +2,7 @@
 
 #include "usbbridge.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,13 @@ class QThread;
 // A port without modem-control lines (a pseudo-terminal) cannot carry DTR or
 // RTS: there those settings are left out instead of failing, so that the
 // baud rate alone tells bus from interface work.
+//
+// A write returns once its bytes have left the port. The receive flush that
+// follows a write removes only what came in before the request could have
+// been answered (an echo of the request, noise): its bytes are read, and when
+// the flush itself came later than one byte time after the request's end (the
+// calling thread was kept from running), they may already hold the start of
+// the reply and are kept for the next read instead.
 class SerialBridge : public UsbBridge
 {
 public:
@@ -70,6 +78,11 @@ private:
         std::unique_ptr<QSerialPort> port;
         QThread *thread = nullptr;
         bool modemLines = false;
+        // After a write: how long after its start the device's first byte
+        // can be complete at the earliest (-1: no write since the last flush).
+        QElapsedTimer sinceWrite;
+        qint64 answerNotBeforeUs = -1;
+        QByteArray early; // bytes a late receive flush kept for the next read
     };
 
     QVector<Device> scan() const;

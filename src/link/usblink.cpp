@@ -71,16 +71,28 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
         return FlushFailed;
 
     int total = 0;
+    int waitedMs = 0; // for the first byte, when a stop flag cuts the wait in slices
     for (;;) {
         quint8 chunk[ReadChunk];
         int got = 0;
+        if (total == 0 && m_stop) {
+            // A silent device must not hold Cancel for the whole first-read
+            // time: wait in slices and look at the flag between them.
+            const int slice = qMin(CancelSliceMs, FirstReadTimeoutMs - waitedMs);
+            if (b->setTimeouts(slice, WriteTimeoutMs) != UsbBridge::Success)
+                return TimeoutsFailed;
+            waitedMs += slice;
+        }
         const int status = b->read(m_handle, chunk, ReadChunk, &got);
         if (status != UsbBridge::Success && status != UsbBridge::ReadTimedOut)
             return ReadFailed;
         got = qBound(0, got, ReadChunk);
         if (total == 0) {
-            if (got == 0)
+            if (got == 0) {
+                if (m_stop && !m_stop->load() && waitedMs < FirstReadTimeoutMs)
+                    continue;
                 return NoReply;
+            }
             // Once the reply has started, 40 ms of quiet end it.
             if (b->setTimeouts(GapTimeoutMs, WriteTimeoutMs) != UsbBridge::Success)
                 return TimeoutsFailed;
@@ -91,6 +103,25 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
             return ReplyTooLong;
         std::memcpy(reply + total, chunk, size_t(got));
         total += got;
+    }
+}
+
+void UsbLink::discardLateReplies()
+{
+    UsbBridge *b = bridge();
+    if (!m_handle)
+        return;
+    int quietMs = 0;
+    while (quietMs < FirstReadTimeoutMs && !(m_stop && m_stop->load())) {
+        const int slice = m_stop ? CancelSliceMs : FirstReadTimeoutMs;
+        if (b->setTimeouts(slice, WriteTimeoutMs) != UsbBridge::Success)
+            return;
+        quint8 chunk[ReadChunk];
+        int got = 0;
+        const int status = b->read(m_handle, chunk, ReadChunk, &got);
+        if (status != UsbBridge::Success && status != UsbBridge::ReadTimedOut)
+            return;
+        quietMs = got > 0 ? 0 : quietMs + slice;
     }
 }
 

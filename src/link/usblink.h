@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <atomic>
+
 // One session's view of the USB interface: open a bridge device with the line
 // settings the protocol needs, exchange one frame at a time, close.
 //
@@ -30,6 +32,7 @@ public:
     static constexpr int GapTimeoutMs = 40;        // a reply ends after 40 ms of quiet
     static constexpr int WriteTimeoutMs = 600;
     static constexpr int ReadChunk = 128;
+    static constexpr int CancelSliceMs = 50; // how soon a stop flag ends the wait for a reply
     static constexpr int BusBaud = 2400;
     static constexpr int InterfaceBaud = 19200;
 
@@ -53,6 +56,17 @@ public:
     // are never stored beyond `capacity`.
     int transact(const quint8 *request, int length, quint8 *reply, int capacity);
 
+    // After an exchange that had to be repeated: a reply to the first attempt
+    // may still be on its way, and it must not be taken for the answer to the
+    // next request. Reads and throws away whatever comes until the line has
+    // been quiet for the first-read time.
+    void discardLateReplies();
+
+    // A session's stop flag (or null): while it is set no exchange waits
+    // longer than CancelSliceMs for a reply that has not begun; the exchange
+    // then ends as one without an answer.
+    void setStopFlag(const std::atomic_bool *stop) { m_stop = stop; }
+
     // "%1 - %2" with the product description and the index of every attached
     // interface.
     static QStringList listInterfaces();
@@ -63,4 +77,5 @@ private:
     UsbBridge *m_bridge;               // the given bridge, or null for the installed one
     UsbBridge *m_openBridge = nullptr; // the bridge the handle belongs to
     UsbBridge::Handle m_handle = 0;
+    const std::atomic_bool *m_stop = nullptr;
 };

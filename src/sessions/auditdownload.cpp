@@ -64,10 +64,11 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
         return false;
     int length = keypad ? FrameCodec::buildKeypadInfoRequest(frame, sizeof frame, seed)
                         : FrameCodec::buildPresenceRequest(frame, sizeof frame, address, seed);
-    int n = bus.exchangeTwice(frame, length, reply);
+    int n = bus.exchangeTwice(frame, length, reply, seed);
     const bool present =
-        keypad ? n > BusReply::Code && reply[BusReply::Code] == BusCommand::KeypadInfo
-               : n > BusReply::Status && reply[BusReply::Status] == BusReply::PresenceOk;
+        bus.usable() &&
+        (keypad ? n > BusReply::Code && reply[BusReply::Code] == BusCommand::KeypadInfo
+                : n > BusReply::Status && reply[BusReply::Status] == BusReply::PresenceOk);
     if (!present)
         return bus.fail(SessionText::communicationError());
 
@@ -75,10 +76,10 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
     if (!step(200))
         return false;
     length = FrameCodec::buildChallengeRequest(frame, sizeof frame, seed);
-    n = bus.exchangeTwice(frame, length, reply);
+    n = bus.exchangeTwice(frame, length, reply, seed);
     if (n <= 0)
         return bus.fail(SessionText::noAnswerFromKeypad());
-    if (n < BusReply::Challenge + BusReply::ChallengeSize ||
+    if (!bus.usable() || n < BusReply::Challenge + BusReply::ChallengeSize ||
         reply[BusReply::Code] != BusCommand::Challenge)
         return bus.fail(SessionText::communicationError());
     quint8 challenge[BusReply::ChallengeSize];
@@ -89,16 +90,18 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
         return false;
     length = FrameCodec::buildReadMemoryRequest(frame, sizeof frame, KeypadTextPage, 0,
                                                 KeypadTextSize, seed);
-    length = wrapExchange(link, frame, length, challenge, seed, false);
-    n = bus.exchangeTwice(frame, length, reply);
+    length = wrapExchange(link, frame, length, challenge, seed, false, &bus.crc());
+    n = bus.exchangeTwice(frame, length, reply, seed);
     if (n <= 0)
         return bus.fail(SessionText::noAnswerFromKeypad());
-    if (n < BusReply::MemoryData + KeypadTextSize + 1 ||
+    // The wrapped reply's CRC is the keypad's own over the bytes it sent:
+    // checked as received, before the module turns it back.
+    if (!bus.usable() || n < BusReply::MemoryData + KeypadTextSize + 1 ||
         reply[BusReply::Code] != BusCommand::ReadMemory)
         return bus.fail(SessionText::communicationError());
     // A reply the module did not turn back holds only ciphertext: taking it
     // as the keypad's text would show garbage as a good download.
-    if (unwrapExchange(link, reply, n, challenge, seed, false) != n)
+    if (unwrapExchange(link, reply, n, challenge, seed, false, &bus.crc()) != n)
         return bus.fail(SessionText::communicationError());
     std::memcpy(request.identityImage + KeypadTextOffset, reply + BusReply::MemoryData,
                 KeypadTextSize);
@@ -109,9 +112,12 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
         if (!step(400))
             return false;
         length = FrameCodec::buildIdentityRequest(frame, sizeof frame, address, seed);
-        n = bus.exchangeTwice(frame, length, reply);
+        n = bus.exchangeTwice(frame, length, reply, seed);
         if (n <= 0)
             return bus.fail(SessionText::noAnswerFromLock());
+        // Only a whole identity frame is stored.
+        if (!bus.usable())
+            return bus.fail(SessionText::communicationError());
         if (n > BusReply::IdentityData) {
             const int count = qMin(n - BusReply::IdentityData, IdentityImageSize - LockTextOffset);
             std::memcpy(request.identityImage + LockTextOffset, reply + BusReply::IdentityData,
@@ -135,7 +141,11 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
         for (const auto &candidate : newer) {
             length = FrameCodec::buildAuditFirstRequest(frame, sizeof frame, address,
                                                         candidate.variant, seed);
-            n = bus.exchangeTwice(frame, length, reply);
+            n = bus.exchangeTwice(frame, length, reply, seed);
+            // A reply came but was never whole: which variant it spoke is
+            // unknown.
+            if (n > 0 && !bus.usable())
+                return bus.fail(SessionText::communicationError());
             if (n > 0 && reply[BusReply::Status] == candidate.supported) {
                 variant = candidate.variant;
                 found = true;
@@ -146,9 +156,11 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
     if (!found) {
         length = FrameCodec::buildAuditFirstRequest(frame, sizeof frame, address,
                                                     AuditVariant::Classic, seed);
-        n = bus.exchangeTwice(frame, length, reply);
+        n = bus.exchangeTwice(frame, length, reply, seed);
         if (n <= 0)
             return bus.fail(noAnswer);
+        if (!bus.usable())
+            return bus.fail(SessionText::communicationError());
     }
 
     int stepValue = keypad ? 5 : 6;
@@ -164,9 +176,17 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
             if (++k >= records)
                 break;
             length = FrameCodec::buildAuditNextRequest(frame, sizeof frame, address, variant, seed);
-            n = bus.exchangeTwice(frame, length, reply);
+            n = bus.exchangeTwice(frame, length, reply, seed);
             if (n <= 0)
                 return bus.fail(noAnswer);
+            // A record that did not arrive whole is never stored.
+            if (!bus.usable())
+                return bus.fail(SessionText::communicationError());
+            // The device moves on with every request it hears: when the
+            // first attempt went unanswered, the device may have sent record
+            // k and the repeat fetched k + 1.
+            if (bus.repeated())
+                bus.warn(SessionText::recordMayBeMissing(k + 1));
             if (reply[BusReply::Status] == BusReply::NoRecords)
                 break;
             std::memcpy(request.auditImage + k * BusReply::RecordSize, reply + BusReply::Record,

@@ -1,12 +1,16 @@
 // Writing an empty audit key and reading a filled one through the interface's
-// Dallas key reader, 32 bytes per exchange. Unlike the bus sessions nothing
-// here is repeated on failure.
+// Dallas key reader, 32 bytes per exchange. Every exchange here is safe to
+// repeat (a status query, a block read, a block written again with the same
+// bytes), so a reply that is lost, cut or garbled is asked for once more, as
+// on the bus.
 #include "busexchange.h"
 #include "sessions.h"
 
 #include "link/usblink.h"
 #include "protocol/framecodec.h"
 #include "protocol/frames.h"
+#include "protocol/lockfamily.h"
+#include "protocol/replycheck.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -17,8 +21,37 @@ constexpr int BlockSize = 32;
 
 enum class Wait { KeyReady, Cancelled, Failed };
 
+// One exchange with the key reader, repeated once when the reply is missing,
+// not a whole frame, or fails its CRC. Returns the reply's length, or 0 when
+// no usable reply came.
+int readerExchange(UsbLink &link, ReplyCrc &crc, const StopFlag &stop, const quint8 *frame,
+                   int length, quint8 *reply)
+{
+    int limit = 2;
+    int attempts = 0;
+    bool heard = false;
+    int taken = 0;
+    for (int attempt = 1; attempt <= limit && !taken; ++attempt) {
+        attempts = attempt;
+        std::memset(reply, 0, BusExchange::BufferSize);
+        const int n = link.transact(frame, length, reply, BusExchange::BufferSize);
+        heard = heard || n > 0;
+        if (n > 0 && ReplyFrame::interfaceLength(reply, n) == n) {
+            if (crc.take(ReplyCrc::Interface, reply, n, CrcSeed::Interface))
+                taken = n;
+            else if (crc.undecided(ReplyCrc::Interface))
+                limit = ReplyCrc::FirstRepliesToJudge;
+        }
+        if (stop)
+            break;
+    }
+    if (attempts > 1 && heard)
+        link.discardLateReplies();
+    return taken;
+}
+
 // Polls the reader until a key of the audit family lies on it.
-Wait waitForKey(UsbLink &link, const StopFlag &stop, SessionReporter &reporter)
+Wait waitForKey(UsbLink &link, ReplyCrc &crc, const StopFlag &stop, SessionReporter &reporter)
 {
     quint8 frame[BusExchange::BufferSize];
     quint8 reply[BusExchange::BufferSize];
@@ -26,7 +59,9 @@ Wait waitForKey(UsbLink &link, const StopFlag &stop, SessionReporter &reporter)
     for (;;) {
         if (stop)
             return Wait::Cancelled;
-        const int n = link.transact(frame, length, reply, sizeof reply);
+        const int n = readerExchange(link, crc, stop, frame, length, reply);
+        if (stop)
+            return Wait::Cancelled;
         if (n == InterfaceReply::NoKeyLength) {
             reporter.setText(QCoreApplication::translate("Sessions", "Waiting for Dallas key..."),
                              false);
@@ -50,7 +85,10 @@ bool transferKey(UsbLink &link, int blockCount, const QString &text, const StopF
         reporter.errorCritical(SessionText::unableToOpen());
         return false;
     }
-    const Wait wait = waitForKey(link, stop, reporter);
+    link.setStopFlag(&stop);
+    ReplyCrc crc;
+    crc.onNoCrc = [&reporter](int device) { reporter.repliesWithoutCrc(device); };
+    const Wait wait = waitForKey(link, crc, stop, reporter);
     if (wait != Wait::KeyReady) {
         link.close();
         if (wait == Wait::Failed)
@@ -68,9 +106,10 @@ bool transferKey(UsbLink &link, int blockCount, const QString &text, const StopF
         reporter.setProgress(true);
         reporter.updateProgress(100 * k / divisor);
         reporter.setText(text, false);
-        if (!transferBlock(k)) {
+        if (!transferBlock(k, crc)) {
             link.close();
-            reporter.errorCritical(SessionText::communicationError());
+            if (!stop) // Cancel cut the exchange short: no error of the device
+                reporter.errorCritical(SessionText::communicationError());
             return false;
         }
     }
@@ -86,12 +125,12 @@ bool writeDallasKey(UsbLink &link, const quint8 *image, int blockCount, const St
 {
     return transferKey(
         link, blockCount, QCoreApplication::translate("Sessions", "Writing Dallas key..."), stop,
-        reporter, false, [&](int k) {
+        reporter, false, [&](int k, ReplyCrc &crc) {
             quint8 frame[BusExchange::BufferSize];
             quint8 reply[BusExchange::BufferSize];
             const int length = FrameCodec::buildKeyWriteRequest(
                 frame, sizeof frame, quint16(k * BlockSize), image + k * BlockSize, BlockSize);
-            return link.transact(frame, length, reply, sizeof reply) ==
+            return readerExchange(link, crc, stop, frame, length, reply) ==
                    InterfaceReply::KeyWriteOkLength;
         });
 }
@@ -101,12 +140,12 @@ bool readDallasKey(UsbLink &link, quint8 *image, int blockCount, const StopFlag 
 {
     return transferKey(
         link, blockCount, QCoreApplication::translate("Sessions", "Reading Dallas key..."), stop,
-        reporter, true, [&](int k) {
+        reporter, true, [&](int k, ReplyCrc &crc) {
             quint8 frame[BusExchange::BufferSize];
             quint8 reply[BusExchange::BufferSize];
             const int length =
                 FrameCodec::buildKeyReadRequest(frame, sizeof frame, quint16(k * BlockSize));
-            const int n = link.transact(frame, length, reply, sizeof reply);
+            const int n = readerExchange(link, crc, stop, frame, length, reply);
             // A reply of more than 4 bytes carries the block; anything that
             // stops short of the 32 bytes is as unusable as none.
             if (n < InterfaceReply::KeyData + BlockSize)

@@ -22,4 +22,11 @@ public:
     virtual void errorCritical(const QString &message) = 0;
     // An information box; `done` is true for the key read's final "Done".
     virtual void errorInformation(const QString &message, bool done) = 0;
+    // A session that ended well but cannot vouch for every record: shown as
+    // an information box after the session's own message.
+    virtual void warning(const QString &message) { errorInformation(message, false); }
+    // A device (bus address, or ReplyCrc::Interface) was found to send no
+    // usable CRC; its replies are judged by length and code alone. The window
+    // says nothing about it.
+    virtual void repliesWithoutCrc(int device) { Q_UNUSED(device) }
 };

@@ -40,9 +40,11 @@ bool downloadUsersLog(UsbLink &link, int interfaceIndex, int lock, quint8 *image
         return bus.fail(SessionText::unableToOpen());
 
     int length = FrameCodec::buildIdentityRequest(frame, sizeof frame, address, seed);
-    int n = bus.exchangeTwice(frame, length, reply);
+    int n = bus.exchangeTwice(frame, length, reply, seed);
     if (n <= 0)
         return bus.fail(SessionText::noAnswerFromLock());
+    if (!bus.usable())
+        return bus.fail(SessionText::communicationError());
     bool setupSlot[SlotCount];
     for (int i = 0; i < SlotCount; ++i) {
         const int at = BusReply::UserSlots + i;
@@ -54,9 +56,16 @@ bool downloadUsersLog(UsbLink &link, int interfaceIndex, int lock, quint8 *image
     for (int j = 0; j < SlotCount; ++j) {
         length =
             FrameCodec::buildUsersLogSlotRequest(frame, sizeof frame, address, quint8(j), seed);
-        n = bus.exchangeTwice(frame, length, reply);
+        n = bus.exchangeTwice(frame, length, reply, seed);
         if (n <= 0)
             return bus.fail(SessionText::noAnswerFromLock());
+        // A slot reply that did not arrive whole is never stored.
+        if (!bus.usable())
+            return bus.fail(SessionText::communicationError());
+        // The reply does not name its slot: after a repeat, the answer to
+        // the first attempt may still have been taken for a later slot.
+        if (bus.repeated())
+            bus.warn(SessionText::slotMayBeShifted(j + 1));
         // Checked before the empty-slot mark: an old firmware says so in byte 2.
         if (reply[BusReply::Code] == BusReply::NotSupported)
             return bus.fail(QCoreApplication::translate(
@@ -81,5 +90,6 @@ bool downloadUsersLog(UsbLink &link, int interfaceIndex, int lock, quint8 *image
             return false;
     }
     link.close();
+    bus.reportWarnings();
     return true;
 }

@@ -367,8 +367,14 @@ QString usage()
         "leaves no file behind and an older file as it was. Ctrl-C cancels a device\n"
         "command (a second one ends the process at once).\n"
         "\n"
+        "A download or users log that had to ask the device twice for a record or a\n"
+        "slot is saved or printed, with a warning naming the place where a record may\n"
+        "be missing or the slots may be shifted. A device found to send its replies\n"
+        "without a usable CRC is named once on stderr.\n"
+        "\n"
         "Exit status: 0 success; 1 invalid file, broken key, failed write, missing\n"
-        "interface or device error; 2 usage error; 130 device command cancelled.\n");
+        "interface or device error; 2 usage error; 3 saved with a warning that a\n"
+        "record may be missing; 130 device command cancelled.\n");
     return text;
 }
 

@@ -11,7 +11,10 @@ namespace Cli {
 
 // Exit status of every command. Cancelled: a device command stopped by an
 // interrupt (Ctrl-C), as a shell reports a process ended by SIGINT.
-enum Status { Ok = 0, Failed = 1, UsageError = 2, Cancelled = 130 };
+// Incomplete: a download that ended well and was saved, but a request that
+// moves the device on had to be repeated, so a record may be missing (the
+// warning on stderr names where).
+enum Status { Ok = 0, Failed = 1, UsageError = 2, Incomplete = 3, Cancelled = 130 };
 
 // Where a command writes: stdout for its result, stderr for messages.
 struct Output

@@ -89,11 +89,13 @@ int runDownload(const Arguments &args, Output &io)
     request.lockFamily = family;
 
     InterruptGuard guard;
+    bool warned = false;
     {
         ConsoleReporter reporter(io.err);
         UsbLink link(&access.chosen());
         if (!downloadAudit(link, request, guard.stopFlag(), reporter))
             return sessionFailure(guard, io);
+        warned = reporter.warned();
     }
 
     // Decoded as the window does after an accepted download; the file records
@@ -112,8 +114,12 @@ int runDownload(const Arguments &args, Output &io)
         return status;
     io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
            << '\n';
-    return archiveFileBytes(args, AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption)),
-                            interfaceSource(args), io);
+    const int archived =
+        archiveFileBytes(args, AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption)),
+                         interfaceSource(args), io);
+    // A download that may miss a record is still archived (it is what the
+    // lock gave), and still reported as such.
+    return archived == Ok && warned ? Incomplete : archived;
 }
 
 } // namespace Cli

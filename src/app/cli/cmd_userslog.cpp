@@ -29,12 +29,14 @@ int runUsersLog(const Arguments &args, Output &io)
     quint8 image[UsersLog::ImageSize];
     std::memset(image, 0, sizeof image);
     InterruptGuard guard;
+    bool warned = false;
     {
         ConsoleReporter reporter(io.err, QStringLiteral("Downloading users log..."));
         UsbLink link(&access.chosen());
         // The chosen interface is device 0 of access.chosen().
         if (!downloadUsersLog(link, 0, lock, image, guard.stopFlag(), reporter))
             return sessionFailure(guard, io);
+        warned = reporter.warned();
     }
 
     const QVector<QStringList> rows = UsersLog::rows(image, dateFormat(args), hourFormat(args));
@@ -50,7 +52,7 @@ int runUsersLog(const Arguments &args, Output &io)
         for (const QStringList &row : rows)
             io.out << CsvText::record(row);
     }
-    return Ok;
+    return warned ? Incomplete : Ok;
 }
 
 } // namespace Cli

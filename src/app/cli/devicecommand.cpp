@@ -3,6 +3,8 @@
 #include "audit/heldaudit.h"
 #include "documents/auditfile.h"
 #include "link/serialbridge.h"
+#include "protocol/lockfamily.h"
+#include "protocol/replycheck.h"
 #include "simulation.h"
 
 #include <QtGlobal>
@@ -247,6 +249,26 @@ void ConsoleReporter::errorInformation(const QString &message, bool done)
     Q_UNUSED(done)
     finish();
     m_err << message << '\n';
+    m_err.flush();
+}
+
+void ConsoleReporter::warning(const QString &message)
+{
+    finish();
+    m_err << message << '\n';
+    m_err.flush();
+    m_warned = true;
+}
+
+void ConsoleReporter::repliesWithoutCrc(int device)
+{
+    finish();
+    const QString name = device == ReplyCrc::Interface ? QStringLiteral("the USB interface")
+                         : device == KeypadAddress     ? QStringLiteral("the keypad")
+                                                       : QStringLiteral("lock %1").arg(device);
+    m_err << "vkl-audit-cli: " << name
+          << " sends its replies without a usable CRC; they are judged by length and code "
+             "alone\n";
     m_err.flush();
 }
 

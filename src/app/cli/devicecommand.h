@@ -70,6 +70,11 @@ public:
     void setText(const QString &message, bool isError) override;
     void errorCritical(const QString &message) override;
     void errorInformation(const QString &message, bool done) override;
+    void warning(const QString &message) override;
+    void repliesWithoutCrc(int device) override;
+
+    // Whether the session warned that a record may be missing.
+    bool warned() const { return m_warned; }
 
     // Ends a progress line still open on the terminal.
     void finish();
@@ -84,6 +89,7 @@ private:
     int m_percent = -1;
     int m_printedTenth = -1;
     bool m_lineOpen = false;
+    bool m_warned = false;
 };
 
 // While it lives, SIGINT and SIGTERM set the stop flag of the session (its
