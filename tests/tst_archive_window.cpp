@@ -219,6 +219,23 @@ private slots:
         QCOMPARE(model->rowCount(), all);
     }
 
+    // An opened file goes into the archive as it is on disk, byte for byte;
+    // once something else fills the window, it is no longer the audit shown.
+    void openedFileKeepsItsBytes()
+    {
+        const QByteArray bytes = ArchiveFixtures::downloadFile(
+            "K24030117", ArchiveFixtures::timelineRecords(0, 40), ArchiveFixtures::at(30));
+        const QString path = m_home->path() + QStringLiteral("/vault.aud");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        MainWindow window;
+        QVERIFY(window.openAuditFile(path));
+        QCOMPARE(window.heldAuditFileBytes(), bytes);
+        window.on_buttonNew_clicked();
+        QVERIFY(window.heldAuditFileBytes().isEmpty());
+    }
+
     // An archive that cannot serve is named; the download is shown as ever.
     void windowWithoutItsArchive()
     {

@@ -183,6 +183,7 @@ bool AuditFileReader::readFile(const QString &fileName)
 bool AuditFileReader::read(const QByteArray &bytes)
 {
     *this = AuditFileReader();
+    m_bytes = bytes;
     Cursor in(bytes);
 
     quint8 kind = 0, reserved = 0, captionLength = 0;

@@ -98,6 +98,8 @@ public:
     // Why readFile() could not read the file at all (None when it read bytes).
     PathCheck::Problem fileProblem() const { return m_fileProblem; }
     const AuditFileData &data() const { return m_data; }
+    // The bytes last read, as they were: an archive keeps a file byte for byte.
+    const QByteArray &bytes() const { return m_bytes; }
 
     // For a check without showing the file.
     bool kindKnown() const { return m_kindKnown; }
@@ -109,6 +111,7 @@ private:
     bool fail(const QString &detail);
 
     AuditFileData m_data;
+    QByteArray m_bytes;
     bool m_error = false;
     QString m_detail;
     bool m_kindKnown = false;

@@ -74,9 +74,11 @@ public:
     // The bar the table is filtered to (unset: none).
     Activity::Slot chartSlot() const { return m_chartSlot; }
     // The audit archive (mainwindow_archive.cpp).
-    QLabel *archiveNote() const;           // "143 new events since 11/12/2026"
-    int markedNewRows() const;             // events-table rows shown as new
-    QByteArray heldAuditFileBytes() const; // the audit file Save would write
+    QLabel *archiveNote() const; // "143 new events since 11/12/2026"
+    int markedNewRows() const;   // events-table rows shown as new
+    // The audit on screen as a file: the opened file's own bytes, else what
+    // Save would write.
+    QByteArray heldAuditFileBytes() const;
     // Waits until the archiving of the last download has ended.
     void waitForArchive();
 
@@ -252,6 +254,9 @@ private:
     // The audit on screen came from a device (download, key read, time lock)
     // and has not been saved since.
     bool m_unsavedDeviceAudit = false;
+    // The bytes of the audit file on screen, as read; empty after anything
+    // else filled the window.
+    QByteArray m_openedFileBytes;
     QToolButton *m_archiveButton = nullptr;
     QLabel *m_archiveNote = nullptr;
     QString m_archiveError;

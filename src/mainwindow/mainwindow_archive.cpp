@@ -96,6 +96,8 @@ void MainWindow::showArchiveNote()
 
 QByteArray MainWindow::heldAuditFileBytes() const
 {
+    if (!m_openedFileBytes.isEmpty())
+        return m_openedFileBytes;
     if (m_held->eventList.isEmpty())
         return QByteArray();
     return AuditFileWriter::toBytes(AuditFile::fromHeld(*m_held, ui->labelDlDate->text()));

@@ -144,6 +144,7 @@ void MainWindow::onTimeLock()
     }
     std::memcpy(m_held->timeLockImage, scratch, sizeof scratch);
     m_held->combinedPeriods = combined;
+    m_openedFileBytes.clear(); // the screen no longer shows the opened file alone
     fillTimeLockTable(1);
     fillTimeLockTable(2);
     fillTimeLockTable(3);

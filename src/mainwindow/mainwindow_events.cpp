@@ -32,6 +32,7 @@ void MainWindow::clearAuditData()
     m_held->lockList.clear();
     m_held->eventList.clear();
     m_unsavedDeviceAudit = false;
+    m_openedFileBytes.clear();
     resetActivityFilter();
     clearArchiveNote();
 }

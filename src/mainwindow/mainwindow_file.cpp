@@ -73,6 +73,7 @@ bool MainWindow::openAuditFile(const QString &fileName)
         return false;
     }
     const AuditFileData &file = reader.data();
+    m_openedFileBytes = reader.bytes();
     ui->labelDlDate->setText(file.caption);
     AuditFile::restoreHeld(file, *m_held);
 
