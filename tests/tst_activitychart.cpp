@@ -136,6 +136,9 @@ void TestActivityChart::hiddenOnFirstStartAndRemembered()
         QVERIFY(!window.activityPaneShown());
         QVERIFY(!window.activityToggle()->isChecked());
         tableGeometry = window.form()->tableWidget->geometry();
+        // The hidden pane takes no room: the table reaches down to the
+        // tab's margin.
+        QCOMPARE(tableGeometry.bottom(), window.form()->tab->height() - 11 - 1);
 
         window.activityToggle()->click();
         QVERIFY(window.activityPaneShown());
