@@ -134,6 +134,20 @@ private slots:
         QVERIFY(!note->isHidden());
         QCOMPARE(window.markedNewRows(), expected);
         QVERIFY(window.form()->tableWidget->item(0, 0)->font().bold());
+        // A bold row keeps its date and user whole, in either hour format.
+        for (int hourFormat : {0, 1}) {
+            // A redraw (here by applying the language again) keeps the marks.
+            writeSetting(QStringLiteral("HourFormat"), hourFormat);
+            window.onLangEn();
+            QCOMPARE(window.markedNewRows(), expected);
+            QTableWidget *table = window.form()->tableWidget;
+            for (int column : {2, 3}) {
+                const QTableWidgetItem *item = table->item(0, column);
+                QVERIFY2(QFontMetrics(item->font()).horizontalAdvance(item->text()) + 6 <=
+                             table->columnWidth(column),
+                         qPrintable(item->text()));
+            }
+        }
 
         ArchiveDialog view(&window, m_location, window.heldAuditFileBytes());
         QVERIFY(view.archiveOpen());

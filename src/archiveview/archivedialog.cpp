@@ -16,6 +16,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
 #include "widgets/qchecklist.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,8 @@ namespace {
 
 enum SiteColumn { Name, Locks, Downloads, LastDownload, Events };
 constexpr int SiteIdRole = Qt::UserRole + 1;
+// Designed widths of the history's columns; they grow to their texts.
+constexpr int kHistoryWidths[HistoryModel::ColumnCount] = {60, 150, 150, 150, 360, 150};
 
 QSet<QString> checked(const QCheckList *list)
 {
@@ -138,9 +141,8 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     m_history->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_history->verticalHeader()->setDefaultSectionSize(22);
     m_history->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {60, 150, 150, 150, 360, 150};
-    for (int c = 0; c < 6; ++c)
-        m_history->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < HistoryModel::ColumnCount; ++c)
+        m_history->setColumnWidth(c, kHistoryWidths[c]);
 
     auto *lower = new QWidget(this);
     auto *lowerLayout = new QVBoxLayout(lower);
@@ -240,6 +242,10 @@ void ArchiveDialog::loadSites()
             m_sites->setItem(row, c, item);
         }
     }
+    // Dates keep their time and AM/PM; names and serials show whole.
+    TextFit::fitColumns(m_sites, {220, 260, 0, 150, 0},
+                        {{}, {}, {}, widestEventTimes(dateFormat, hourFormat)});
+    TextFit::fitColumnsToCells(m_sites);
     if (!sites.isEmpty())
         m_sites->setCurrentCell(0, 0);
     m_filling = false;
@@ -346,11 +352,37 @@ void ArchiveDialog::loadHistory()
         list.first->clear();
         list.first->addUncheckedItems(*list.second);
     }
+    fitHistoryColumns(users, dateFormat, hourFormat, firstDownloadTexts.values());
     m_model->setRows(std::move(rows));
     m_listPass.clear();
     m_chartSlot = Activity::Slot();
     m_chart->setSelection(m_chartSlot);
     m_chart->setEvents(m_events);
+}
+
+void ArchiveDialog::fitHistoryColumns(const QStringList &users, int dateFormat, int hourFormat,
+                                      const QStringList &firstDownloads)
+{
+    // Every date with its time and AM/PM, every device and user name whole;
+    // the event text takes what is left.
+    QStringList devices;
+    for (int device : {int(KeypadAddress), 1, 2, 3, 4, 5})
+        devices << Catalogue::deviceName(device) + QStringLiteral(" K00000000");
+    const QList<QStringList> texts = {{QString::number(m_events.size())},
+                                      devices,
+                                      widestEventTimes(dateFormat, hourFormat),
+                                      users,
+                                      {},
+                                      firstDownloads};
+    const QStringList headers = m_model->headers();
+    for (int column = 0; column < texts.size(); ++column) {
+        int width = kHistoryWidths[column];
+        width = qMax(
+            width, TextFit::headerTextWidth(m_history->horizontalHeader(), headers.value(column)));
+        for (const QString &text : texts[column])
+            width = qMax(width, TextFit::cellTextWidth(m_history, text));
+        m_history->setColumnWidth(column, width);
+    }
 }
 
 void ArchiveDialog::applyFilter()

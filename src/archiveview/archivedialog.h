@@ -61,6 +61,8 @@ private:
     void loadSites();
     void loadHistory();
     void siteRenamed(int row, int column);
+    void fitHistoryColumns(const QStringList &users, int dateFormat, int hourFormat,
+                           const QStringList &firstDownloads);
     // Shows the rows the filter lists and the picked bar let through.
     void showFilteredRows();
 

@@ -1,5 +1,7 @@
 #include "eventrows.h"
 
+#include <QDateTime>
+
 #include "catalogue.h"
 
 QStringList eventRowTexts(const AuditEvent &event, int rowNumber, int dateFormat, int hourFormat)
@@ -17,4 +19,15 @@ QStringList eventTableHeaders()
             Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Date")),
             Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "User")),
             Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Event"))};
+}
+
+QStringList widestEventTimes(int dateFormat, int hourFormat)
+{
+    const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    QStringList texts;
+    for (const QTime &time : {QTime(12, 59, 59), QTime(0, 59, 59), QTime(23, 59, 59)}) {
+        const qint64 seconds = epoch.secsTo(QDateTime(QDate(2024, 12, 28), time, Qt::UTC));
+        texts << Catalogue::formatEventTime(seconds, dateFormat, hourFormat);
+    }
+    return texts;
 }

@@ -216,7 +216,9 @@ private:
     void archiveAfterDevice();
     void clearArchiveNote();
     void showArchiveNote();
-    void markNewRows(int newer, int older);
+    // Marks in bold the rows new since the previous visit (again after every
+    // redraw of the table).
+    void markNewRows();
 
     Ui::MainWindow *ui;
     std::unique_ptr<HeldAudit> m_held;
@@ -262,6 +264,8 @@ private:
     QString m_archiveError;
     qint64 m_newSince = 0; // previous download of the device just archived
     int m_newEvents = 0;
+    int m_newerRows = 0; // rows new at the table's top (newer than the last visit)
+    int m_olderRows = 0; // rows new at its bottom (older than anything archived)
     int m_archiveGeneration = 0;
     QList<QPointer<QThread>> m_archiveThreads;
 };

@@ -109,6 +109,8 @@ void MainWindow::clearArchiveNote()
     m_archiveError.clear();
     m_newSince = 0;
     m_newEvents = 0;
+    m_newerRows = 0;
+    m_olderRows = 0;
     showArchiveNote();
 }
 
@@ -145,7 +147,9 @@ void MainWindow::archiveAfterDevice()
             r.previousTime != 0) {
             m_newSince = r.previousTime;
             m_newEvents = r.newEvents();
-            markNewRows(r.newer, r.older);
+            m_newerRows = r.newer;
+            m_olderRows = r.older;
+            markNewRows();
         }
         showArchiveNote();
         emit archiveFinished();
@@ -163,8 +167,12 @@ void MainWindow::waitForArchive()
     m_archiveThreads.clear();
 }
 
-void MainWindow::markNewRows(int newer, int older)
+void MainWindow::markNewRows()
 {
+    const int newer = m_newerRows;
+    const int older = m_olderRows;
+    if (newer == 0 && older == 0)
+        return;
     // The records new to the history are the download's first (newer than
     // the previous visit) and last (older than anything archived) rows.
     QTableWidget *table = ui->tableWidget;

@@ -89,6 +89,7 @@ void MainWindow::showEvents()
     TextFit::fitColumns(table, {}, {{QString::number(events.size())}, {}, {}, users.values()},
                         true);
     TextFit::giveBackToLastColumn(table, EventColumnsTotal, 200);
+    markNewRows();
     table->setUpdatesEnabled(true);
 
     fillFilterLists();

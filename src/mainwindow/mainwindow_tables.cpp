@@ -27,18 +27,6 @@ void setColumns(QTableWidget *table, const QStringList &headers, const QList<int
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
 }
 
-// The widest texts the Date column can show in the given formats: the last
-// second of a year, before and after noon.
-QStringList widestDates(int dateFormat, int hourFormat)
-{
-    const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    QStringList texts;
-    for (const QTime &time : {QTime(12, 59, 59), QTime(0, 59, 59), QTime(23, 59, 59)}) {
-        const qint64 seconds = epoch.secsTo(QDateTime(QDate(2024, 12, 28), time, Qt::UTC));
-        texts << Catalogue::formatEventTime(seconds, dateFormat, hourFormat);
-    }
-    return texts;
-}
 } // namespace
 
 void MainWindow::setupTableHeaders()
@@ -51,7 +39,7 @@ void MainWindow::setupTableHeaders()
 
     setColumns(ui->tableWidget, eventTableHeaders(), {40, 150, 150, 150, 545}, true);
     TextFit::fitColumns(ui->tableWidget, {40, 150, 150, 150, 545},
-                        {{}, devices, widestDates(dateFormat, hourFormat)});
+                        {{}, devices, widestEventTimes(dateFormat, hourFormat)});
     setColumns(ui->tableWidget_2, userTableHeaders(), {120, 120}, false);
     TextFit::fitColumns(ui->tableWidget_2, {120, 120});
     setColumns(ui->tableWidgetCl, TimeLockRows::closingTableHeaders(), {145, 145}, false);

@@ -94,14 +94,17 @@ QStyleOptionViewItem itemOption(const QAbstractItemView *view, const QString &te
 }
 } // namespace
 
-int cellTextWidth(const QTableWidget *table, const QString &text)
+int cellTextWidth(const QAbstractItemView *view, const QString &text)
 {
-    const QStyleOptionViewItem option = itemOption(table, text);
+    QStyleOptionViewItem option = itemOption(view, text);
+    const int plain =
+        view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width();
+    option.font.setBold(true);
+    option.fontMetrics = QFontMetrics(option.font);
+    const int bold =
+        view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width();
     // One pixel more for the grid line that closes the cell.
-    return table->style()
-               ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), table)
-               .width() +
-           1;
+    return qMax(plain, bold) + 1;
 }
 
 int compactRowHeight(const QTableWidget *table)

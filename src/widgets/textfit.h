@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QAbstractItemView;
 class QComboBox;
 class QFontMetrics;
 class QHeaderView;
@@ -31,8 +32,10 @@ int toolButtonWidthNeeded(const QToolButton *button);
 
 // Room a header section needs for its text, by the header's own style.
 int headerTextWidth(const QHeaderView *header, const QString &text);
-// Room a cell needs for a text of the table's font (its margins included).
-int cellTextWidth(const QTableWidget *table, const QString &text);
+// Room a cell needs for a text of the view's font (its margins included),
+// in bold as well: rows may be marked in bold (the events new since the last
+// visit) and must not lose their ends then.
+int cellTextWidth(const QAbstractItemView *view, const QString &text);
 // Height of one row of text in a table, as the item delegate lays it out.
 int compactRowHeight(const QTableWidget *table);
 
