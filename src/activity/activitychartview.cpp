@@ -36,7 +36,7 @@ ActivityChartView::ActivityChartView(QWidget *parent) : QWidget(parent)
     m_chartView->setObjectName(QStringLiteral("activityChartView"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     // Room for the bars, the turned day labels and the legend.
-    m_chartView->setMinimumHeight(280);
+    m_chartView->setMinimumHeight(250);
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_viewSwitch);

@@ -149,8 +149,8 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     lowerLayout->addLayout(tools);
     lowerLayout->addLayout(filters);
-    lowerLayout->addWidget(m_history, 1);
-    lowerLayout->addWidget(m_chart, 1);
+    lowerLayout->addWidget(m_history, 3);
+    lowerLayout->addWidget(m_chart, 2);
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_sites);
     splitter->addWidget(lower);

@@ -27,10 +27,10 @@ void MainWindow::createActivityPane()
     m_activityChart = new ActivityChartView(ui->tab);
     m_activityChart->setObjectName(QStringLiteral("activityPane"));
     ui->gridLayout->addWidget(m_activityChart, 3, 0);
-    // Shown, table and chart share the room below the filters evenly;
-    // hidden, the table has it all (an empty row with a stretch would still
-    // take its share).
-    ui->gridLayout->setRowStretch(2, 1);
+    // Shown, the table keeps the larger share of the room below the filters;
+    // hidden, it has it all (an empty row with a stretch would still take
+    // its share).
+    ui->gridLayout->setRowStretch(2, 3);
 
     bool shown = false;
     {
@@ -38,7 +38,7 @@ void MainWindow::createActivityPane()
         shown = settings.value(kShownKey, false).toBool();
     }
     m_activityChart->setVisible(shown);
-    ui->gridLayout->setRowStretch(3, shown ? 1 : 0);
+    ui->gridLayout->setRowStretch(3, shown ? 2 : 0);
     m_activityToggle->setChecked(shown);
     connect(m_activityToggle, &QCheckBox::toggled, this, &MainWindow::setActivityPaneShown);
     connect(m_activityChart, &ActivityChartView::slotClicked, this, &MainWindow::filterToChartSlot);
@@ -58,7 +58,7 @@ void MainWindow::setActivityPaneShown(bool shown)
     if (shown)
         updateActivityChart();
     m_activityChart->setVisible(shown);
-    ui->gridLayout->setRowStretch(3, shown ? 1 : 0);
+    ui->gridLayout->setRowStretch(3, shown ? 2 : 0);
     writeSetting(kShownKey, shown);
 }
 
