@@ -97,19 +97,28 @@ bool ArchiveQueries::downloads(QVector<ArchiveDownload> &downloads)
     return true;
 }
 
-bool ArchiveQueries::devicesOfSiteId(qint64 siteId, QVector<ArchiveDevice> &devices)
+namespace {
+// The devices a query of "id, code, serial" rows names.
+bool selectDevices(ArchiveDatabase &archive, const QString &statement, const QVariantList &values,
+                   QVector<ArchiveDevice> &devices)
 {
     devices.clear();
-    ArchiveSql q(m_archive,
-                 QStringLiteral("SELECT id, code, serial FROM devices WHERE site_id = ? ORDER BY "
-                                "id"),
-                 {siteId});
+    ArchiveSql q(archive, statement, values);
     if (!q.ok())
         return false;
     while (q.next())
         devices << ArchiveDevice{q.value(0).toLongLong(), q.value(1).toInt(),
                                  q.value(2).toString()};
     return true;
+}
+} // namespace
+
+bool ArchiveQueries::devicesOfSiteId(qint64 siteId, QVector<ArchiveDevice> &devices)
+{
+    return selectDevices(
+        m_archive,
+        QStringLiteral("SELECT id, code, serial FROM devices WHERE site_id = ? ORDER BY id"),
+        {siteId}, devices);
 }
 
 bool ArchiveQueries::devicesOfSite(const QString &name, QVector<ArchiveDevice> &devices)
@@ -124,17 +133,10 @@ bool ArchiveQueries::devicesOfSite(const QString &name, QVector<ArchiveDevice> &
 
 bool ArchiveQueries::lockBySerial(const QString &serial, QVector<ArchiveDevice> &devices)
 {
-    devices.clear();
-    ArchiveSql q(m_archive,
-                 QStringLiteral("SELECT id, code, serial FROM devices WHERE serial = ? AND code "
-                                "<> 126"),
-                 {serial});
-    if (!q.ok())
-        return false;
-    while (q.next())
-        devices << ArchiveDevice{q.value(0).toLongLong(), q.value(1).toInt(),
-                                 q.value(2).toString()};
-    return true;
+    return selectDevices(
+        m_archive,
+        QStringLiteral("SELECT id, code, serial FROM devices WHERE serial = ? AND code <> 126"),
+        {serial}, devices);
 }
 
 namespace {
