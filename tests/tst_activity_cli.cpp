@@ -2,34 +2,23 @@
 #include "auditfixtures.h"
 #include "testsupport.h"
 
+#include "clirun.h"
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
 #include <QtTest>
 
 using namespace Fixtures;
 
 namespace {
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 Run cli(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(VKL_AUDIT_CLI), args);
-    Run r;
-    if (!p.waitForFinished(20000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return runProgram(QStringLiteral(VKL_AUDIT_CLI), args, 20000);
 }
 } // namespace
 

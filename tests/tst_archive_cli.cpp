@@ -4,21 +4,20 @@
 #include "archivefixtures.h"
 #include "testsupport.h"
 
+#include "clirun.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
 #include <QtTest>
 
 using namespace ArchiveFixtures;
 
 namespace {
 
-struct Run
+struct Run : CliRun
 {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
     // CSV records end in CRLF.
     QList<QByteArray> lines() const
     {
@@ -206,14 +205,8 @@ private slots:
 private:
     Run cli(const QStringList &args)
     {
-        QProcess p;
-        p.start(QStringLiteral(VKL_AUDIT_CLI), args);
         Run r;
-        if (!p.waitForFinished(60000))
-            return r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
+        static_cast<CliRun &>(r) = runProgram(QStringLiteral(VKL_AUDIT_CLI), args, 60000);
         return r;
     }
 

@@ -8,24 +8,21 @@
 #include "widgets/filedialogs.h"
 #include "xlsxreader.h"
 
+#include "clirun.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
 #include <QTranslator>
+
 #include <QtTest>
 
 using namespace Fixtures;
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 class TestCli : public QObject
 {
@@ -67,17 +64,7 @@ private:
 
 Run TestCli::cli(const QStringList &args)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(VKL_AUDIT_CLI));
-    p.setArguments(args);
-    p.start();
-    Run r;
-    if (!p.waitForFinished(20000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return runProgram(QStringLiteral(VKL_AUDIT_CLI), args, 20000);
 }
 
 QString TestCli::file(const QString &name, const QByteArray &bytes)

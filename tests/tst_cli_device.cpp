@@ -16,6 +16,7 @@
 #include "sessions/sessions.h"
 #include "simulation.h"
 
+#include "clirun.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -23,6 +24,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QThread>
+
 #include <QtTest>
 
 #include <cstring>
@@ -32,12 +34,7 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 class QuietReporter : public SessionReporter
 {
@@ -178,13 +175,7 @@ Run TestCliDevice::cli(const QStringList &args, const QString &home)
     env.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/.local/share"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VKL_AUDIT_CLI), args);
-    Run r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return finishRun(p, 60000);
 }
 
 void TestCliDevice::init()

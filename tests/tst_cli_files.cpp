@@ -6,7 +6,9 @@
 #include "filelimits.h"
 #include "testsupport.h"
 
+#include "clirun.h"
 #include <QProcess>
+
 #include <QtTest>
 
 #include <sys/mount.h>
@@ -17,12 +19,7 @@ using namespace Fixtures;
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 const QByteArray OlderFile = QByteArrayLiteral("an older file");
 
@@ -115,30 +112,14 @@ Run TestCliFiles::cli(const QStringList &args, qint64 fileSizeLimit)
     } else {
         p.start();
     }
-    Run r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return finishRun(p, 30000);
 }
 
 Run TestCliFiles::shell(const QString &script)
 {
-    QProcess p;
-    p.start(QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), script, QStringLiteral(VKL_AUDIT_CLI), m_out->path()});
-    Run r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return runProgram(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral(VKL_AUDIT_CLI), m_out->path()},
+                      30000);
 }
 
 QStringList TestCliFiles::arguments(QStringList args, const QString &output) const
