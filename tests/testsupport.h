@@ -2,6 +2,7 @@
 
 #include "app/settingspath.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -26,3 +27,16 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A whole file's bytes (empty when it cannot be read).
+inline QByteArray readAll(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeAll(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}

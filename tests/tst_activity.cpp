@@ -2,27 +2,14 @@
 // draws, without drawing.
 #include "activity/activitycounts.h"
 #include "audit/catalogue.h"
+#include "eventfixtures.h"
 
 #include <QtTest>
 
 using namespace Activity;
+using namespace EventFixtures;
 
 namespace {
-qint64 at(int year, int month, int day, int hour, int minute = 0)
-{
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)
-        .secsTo(QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC));
-}
-
-AuditEvent makeEvent(qint64 time, int code, int user = 0)
-{
-    AuditEvent e;
-    e.time = time;
-    e.event = quint32(code);
-    e.user = user;
-    e.device = 1;
-    return e;
-}
 
 // The category a technician would give an event, read from its catalogue
 // text alone (English), independently of the code numbers.

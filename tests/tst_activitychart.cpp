@@ -1,7 +1,9 @@
 // The activity pane of the events tab: shown or hidden and remembered, drawn
 // from the rows the filter shows, a click on a bar filters the table, the
 // chart as an image and in the PDF report.
+#include "eventfixtures.h"
 #include "testsupport.h"
+#include "windowsupport.h"
 
 #include "activity/activitychartview.h"
 #include "mainwindow/mainwindow.h"
@@ -23,25 +25,10 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+using namespace EventFixtures;
 using namespace QtCharts;
 
 namespace {
-qint64 at(int year, int month, int day, int hour)
-{
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)
-        .secsTo(QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC));
-}
-
-AuditEvent makeEvent(qint64 time, int code, int user)
-{
-    AuditEvent e;
-    e.time = time;
-    e.event = quint32(code);
-    e.user = user;
-    e.device = 1;
-    return e;
-}
-
 // 2020-03-12 is a Thursday. Rows: 0 Master 12/03 10h bolt open, 1 User 07
 // 12/03 09h bolt open, 2 Master 11/03 10h wrong try, 3 User 07 without time,
 // 4 User 07 11/03 09h valid code.
@@ -50,16 +37,6 @@ AuditEventList sampleEvents()
     return {makeEvent(at(2020, 3, 12, 10), 5, 0), makeEvent(at(2020, 3, 12, 9), 5, 7),
             makeEvent(at(2020, 3, 11, 10), 245, 0), makeEvent(0, 5, 7),
             makeEvent(at(2020, 3, 11, 9), 2, 7)};
-}
-
-QList<int> visibleRows(MainWindow &window)
-{
-    QList<int> rows;
-    const QTableWidget *table = window.form()->tableWidget;
-    for (int row = 0; row < table->rowCount(); ++row)
-        if (!table->isRowHidden(row))
-            rows.append(row);
-    return rows;
 }
 
 void checkUser(MainWindow &window, const QString &user)

@@ -23,18 +23,6 @@ using Run = CliRun;
 
 const QByteArray OlderFile = QByteArrayLiteral("an older file");
 
-QByteArray readAll(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // Every line on stderr is one of the tool's: the window's texts, its own
 // "vkl-audit-cli:" lines and a device command's progress.
 bool onlyOwnMessages(const QByteArray &err)

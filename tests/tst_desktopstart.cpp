@@ -33,12 +33,6 @@ QByteArray downloadFileBytes(int records)
     return AuditFileWriter::toBytes(d);
 }
 
-bool writeAll(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 bool copyCatalogue(const QString &code, const QString &folder, const QString &asCode)
 {
     QDir().mkpath(folder);

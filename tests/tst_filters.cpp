@@ -1,4 +1,6 @@
+#include "eventfixtures.h"
 #include "testsupport.h"
+#include "windowsupport.h"
 
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -13,41 +15,17 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+using namespace EventFixtures;
+
 namespace {
-qint64 at(int year, int month, int day, int hour)
-{
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)
-        .secsTo(QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC));
-}
-
-AuditEvent event(qint64 time, int code, int user, int device)
-{
-    AuditEvent e;
-    e.time = time;
-    e.event = quint32(code);
-    e.user = user;
-    e.device = quint8(device);
-    return e;
-}
-
 // Rows: 0 Master 12/03 bolt open, 1 User 07 12/03 bolt open, 2 Master 11/03
 // time delay, 3 User 07 without time, 4 Master 12/03 on the keypad, open
 // window, 5 Master without time.
 AuditEventList sampleEvents()
 {
-    return {event(at(2020, 3, 12, 10), 5, 0, 1),  event(at(2020, 3, 12, 9), 5, 7, 1),
-            event(at(2020, 3, 11, 8), 8, 0, 1),   event(0, 5, 7, 1),
-            event(at(2020, 3, 12, 7), 9, 0, 126), event(0, 5, 0, 1)};
-}
-
-QList<int> visibleRows(MainWindow &window)
-{
-    QList<int> rows;
-    const QTableWidget *table = window.form()->tableWidget;
-    for (int row = 0; row < table->rowCount(); ++row)
-        if (!table->isRowHidden(row))
-            rows.append(row);
-    return rows;
+    return {makeEvent(at(2020, 3, 12, 10), 5, 0, 1),  makeEvent(at(2020, 3, 12, 9), 5, 7, 1),
+            makeEvent(at(2020, 3, 11, 8), 8, 0, 1),   makeEvent(0, 5, 7, 1),
+            makeEvent(at(2020, 3, 12, 7), 9, 0, 126), makeEvent(0, 5, 0, 1)};
 }
 
 QList<int> allRows(MainWindow &window)
