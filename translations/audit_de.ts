@@ -960,6 +960,10 @@ auslesen</translation>
         <source>%1 new events since %2</source>
         <translation>%1 neue Ereignisse seit %2</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Die Datei endet dort, wo ihre Erweiterung beginnen sollte: die Datensätze nach den ersten 5625 fehlen.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

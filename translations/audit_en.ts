@@ -960,6 +960,10 @@ audit key</translation>
         <source>%1 new events since %2</source>
         <translation>%1 new events since %2</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>The file ends where its extension should begin: the records beyond the first 5625 are missing.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -961,6 +961,10 @@ Dallas</translation>
         <source>%1 new events since %2</source>
         <translation>%1 eventos nuevos desde el %2</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>El archivo termina donde debería empezar su extensión: faltan los registros más allá de los primeros 5625.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

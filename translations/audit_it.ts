@@ -960,6 +960,10 @@ Dallas audit</translation>
         <source>%1 new events since %2</source>
         <translation>%1 nuovi eventi dal %2</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Il file termina dove dovrebbe iniziare la sua estensione: mancano i record oltre i primi 5625.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -960,6 +960,10 @@ uitlezen</translation>
         <source>%1 new events since %2</source>
         <translation>%1 nieuwe gebeurtenissen sinds %2</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Het bestand eindigt waar de uitbreiding zou moeten beginnen: de records na de eerste 5625 ontbreken.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

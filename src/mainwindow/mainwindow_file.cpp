@@ -96,5 +96,7 @@ bool MainWindow::openAuditFile(const QString &fileName)
     resolveDynamicUsers();
     showEvents();
     setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    if (reader.extension() == AuditFileReader::Extension::Missing)
+        MessageBoxes::warning(this, AuditFile::missingExtensionText());
     return true;
 }

@@ -380,8 +380,10 @@ QString usage()
         "\n"
         "Exit status: 0 success; 1 invalid file, broken key, failed write, missing\n"
         "interface or device error; 2 usage error; 3 saved with a warning that a\n"
-        "record may be missing or the end of the session was not confirmed; 130\n"
-        "device command cancelled.\n");
+        "record may be missing or the end of the session was not confirmed; 5\n"
+        "verify: a file that ends where its extension should begin (its first\n"
+        "5625 records are whole, the rest is missing); 130 device command\n"
+        "cancelled.\n");
     return text;
 }
 
