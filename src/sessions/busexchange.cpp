@@ -68,6 +68,10 @@ int BusExchange::exchangeTwice(const quint8 *request, int length, quint8 *reply,
             break;
         m_heardBeforeRepeat = m_heardBeforeRepeat || result > 0;
         m_repeated = true;
+        // Bytes came but no usable reply: the rest of it may still be on its
+        // way (a reply cut by a pause), and must not run into the repeat's.
+        if (result > 0)
+            m_link.discardLateReplies();
     }
     if (!m_usable && provisional && longEnough && m_crc.undecided(device))
         m_usable = true;
