@@ -13,6 +13,10 @@
 // 40 ms, once the device has shown that it sends CRCs (three replies). Its
 // physical minimum counts that guard where it applies.
 //
+// Last, what reading again costs when the line loses one record reply: the
+// extra exchanges and simulated time of a download whose reply at record
+// 100, and at record 14000, is lost, against the clean download.
+//
 //   bench_download [--records N] [--runs R]
 //
 // Exits with 1 when the session makes an exchange the protocol does not
@@ -245,5 +249,41 @@ int main(int argc, char *argv[])
                 fastUs / 1e6, fastUs / 6e7, fastRatio, fastClose ? "ok" : "MORE THAN 2 % OFF",
                 100.0 * (1.0 - double(fastUs) / double(simulatedUs)));
     std::printf("  per record          %.2f ms simulated\n", fastUs / 1e3 / n);
+
+    // Reading again after a lost record reply.
+    std::printf("Reading again after one lost record reply\n");
+    for (int lost : {100, 14000}) {
+        if (lost >= n)
+            continue;
+        auto sim = std::make_unique<Sim::Simulation>(WireClock::Mode::Virtual);
+        sim->addInstallation(inst);
+        sim->addInterface(usbModel, 0);
+        Sim::Fault fault;
+        fault.kind = Sim::Fault::LoseReply;
+        fault.command = BusCommand::AuditNext7E;
+        fault.fromExchange = lost;
+        fault.exchanges = 1;
+        sim->addFault(fault);
+        UsbBridge::install(sim.get());
+        QByteArray again(130000, '\0');
+        AuditDownloadRequest request;
+        request.auditImage = reinterpret_cast<quint8 *>(again.data());
+        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
+        request.device = Lock;
+        request.eventCount = n;
+        request.lockFamily = 0;
+        StopFlag stop{false};
+        SilentReporter againReporter;
+        UsbLink link;
+        const qint64 start = sim->clock().nowUs();
+        const bool whole = downloadAudit(link, request, stop, againReporter) && again == audit;
+        const qint64 us = sim->clock().nowUs() - start;
+        const int exchanges = sim->exchanges().size();
+        UsbBridge::install(nullptr);
+        ok = ok && whole;
+        std::printf("  reply %5d lost    %d exchanges (%+d), %.1f s (%+.1f s), audit %s\n", lost,
+                    exchanges, exchanges - int(log.size()), us / 1e6, (us - simulatedUs) / 1e6,
+                    whole ? "whole" : "NOT WHOLE");
+    }
     return ok ? 0 : 1;
 }
