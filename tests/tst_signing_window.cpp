@@ -18,6 +18,7 @@
 #include "update/aboutdialog.h"
 #include "widgets/filedialogs.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,7 @@ private slots:
     void copyKeepsTheSignatureOnlyUnchanged();
     void changedFileIsAWarning();
     void aboutShowsTheKeyId();
+    void unusableKeyKeepsTheFile(); // last: it moves the home
 
 private:
     QString path(const QString &name) const { return m_home.path() + QLatin1Char('/') + name; }
@@ -224,6 +226,35 @@ void TestSigningWindow::aboutShowsTheKeyId()
     AboutDialog about;
     const QString text = about.findChild<QLabel *>(QStringLiteral("labelVersion"))->text();
     QVERIFY2(text.contains(QStringLiteral("Signing key: %1").arg(keyId())), qPrintable(text));
+}
+
+void TestSigningWindow::unusableKeyKeepsTheFile()
+{
+    // A folder where the secret key should be: it is neither read nor
+    // replaced, and the audit is saved unsigned with a warning.
+    TestHome home;
+    SigningKeyStore store;
+    QVERIFY(QDir().mkpath(store.secretKeyPath()));
+    const auto sim = Sim::Simulation::makeDemoInstallation(Sim::WireClock::Mode::Virtual);
+    InstalledBridge installed(sim.get());
+    MainWindow window;
+    {
+        Answerer answerer;
+        window.onTechAuditDl();
+    }
+    window.waitForArchive();
+    const QString file = home.path() + QStringLiteral("/unsigned.aud");
+    Fixtures::BoxCatcher boxes;
+    QVERIFY(window.saveAuditFile(file));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(
+                 QStringLiteral("The audit file was saved, but it could not be signed: the "
+                                "signing key ")),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(AuditFileReader().readFile(file));
+    QVERIFY(!QFile::exists(file + QStringLiteral(".minisig")));
+    QVERIFY(QFileInfo(store.secretKeyPath()).isDir());
+    QCOMPARE(window.signatureLabel()->text(), QStringLiteral("Signature: Not signed"));
 }
 
 QTEST_MAIN(TestSigningWindow)
