@@ -118,6 +118,18 @@ void TestSigning::minisignChecksOurSignature()
     const AuditSignature::Check check = AuditSignature::checkFile(file, m_file, store.keyRing());
     QCOMPARE(check.status, Status::ThisInstallation);
     QCOMPARE(check.keyId, Minisign::keyIdText(store.ownPublicKey().keyId));
+
+    // The secret key file is minisign's own: minisign signs with it, and we
+    // take that signature for ours.
+    const QString other = path(QStringLiteral("by-minisign.aud"));
+    QVERIFY(writeAll(other, m_file));
+    const CliRun sign = runProgram(minisign(),
+                                   {QStringLiteral("-S"), QStringLiteral("-s"),
+                                    store.secretKeyPath(), QStringLiteral("-m"), other},
+                                   20000);
+    QVERIFY2(sign.status == 0, sign.err.constData());
+    QCOMPARE(AuditSignature::checkFile(other, m_file, store.keyRing()).status,
+             Status::ThisInstallation);
 }
 
 void TestSigning::weCheckMinisignsSignature()
