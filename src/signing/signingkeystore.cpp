@@ -98,6 +98,15 @@ int placeSecretKey(const QString &name, const QByteArray &text, QString &error)
         result = 1;
     } else if (errno == EEXIST) {
         result = 0;
+    } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+        // A file system without hard links: the check and the rename are
+        // two steps, which only two first signatures at one moment can race.
+        if (::access(target.constData(), F_OK) == 0)
+            result = 0;
+        else if (::rename(temporary.constData(), target.constData()) == 0)
+            return 1;
+        else
+            error = QString::fromLocal8Bit(std::strerror(errno));
     } else {
         error = QString::fromLocal8Bit(std::strerror(errno));
     }
