@@ -26,8 +26,9 @@ struct ArchiveImportRequest
     QByteArray fileBytes;
     QString site;   // explicit installation name; empty: the rule above
     QString source; // computer and interface of a fresh download; empty for a file
-    QByteArray signature;         // the file's signature (.minisig text); empty: none
-    AuditSignature::KeyRing keys; // the keys that check it
+    // The file's signature (.minisig text; empty: none) and the keys that check it.
+    QByteArray signature = {};
+    AuditSignature::KeyRing keys = {};
 };
 
 struct ArchiveImportResult
