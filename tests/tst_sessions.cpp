@@ -1,7 +1,7 @@
 // The device sessions without widgets, run on the test's own thread against
 // the simulated installation on the virtual wire clock.
 
-#include "simsupport.h"
+#include "sessionruns.h"
 
 #include "audit/dallaskeyimage.h"
 #include "link/usblink.h"
@@ -94,51 +94,6 @@ QStringList phases(const QVector<Sim::Exchange> &log)
     return runs;
 }
 
-struct AuditRun
-{
-    QByteArray audit = QByteArray(130000, '\0');
-    QByteArray identity = QByteArray(256, char(0xA5));
-    RecordingReporter reporter;
-    StopFlag stop{false};
-    bool ok = false;
-
-    void run(int family, int device, int count)
-    {
-        AuditDownloadRequest request;
-        request.auditImage = reinterpret_cast<quint8 *>(audit.data());
-        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
-        request.device = device;
-        request.eventCount = count;
-        request.lockFamily = family;
-        UsbLink link;
-        ok = downloadAudit(link, request, stop, reporter);
-    }
-};
-
-struct TimeLockRun
-{
-    QByteArray image = QByteArray(971, char(0xA5));
-    bool combined = false;
-    RecordingReporter reporter;
-    StopFlag stop{false};
-    bool ok = false;
-
-    void run()
-    {
-        auto *b = reinterpret_cast<quint8 *>(image.data());
-        TimeLockRequest request;
-        request.dayTables[0] = b;
-        request.dayTables[1] = b + 112;
-        request.dayTables[2] = b + 224;
-        request.closingPeriods = b + 336;
-        request.openingPeriods = b + 576;
-        request.daylightSaving = b + 816;
-        request.combinedPeriods = &combined;
-        UsbLink link;
-        ok = downloadTimeLock(link, request, stop, reporter);
-    }
-};
-
 // Holds the port open so that a session cannot open it.
 struct BusyPort
 {
@@ -178,6 +133,8 @@ private slots:
     void usersLogCancel();
     void garbledReplies_data();
     void garbledReplies();
+    void recovery_data();
+    void recovery();
 };
 
 // --- Audit download --------------------------------------------------------
@@ -316,10 +273,11 @@ void TestSessions::auditFaults_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("from"); // the first faulted request of its kind
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("warnAt");     // the record position a warning names; 0 none
-    QTest::addColumn<int>("lostRecord"); // the record the download misses; -1 none
+    QTest::addColumn<QString>("warning"); // after "Done"; empty for none
 
     const int bus = int(Fault::Line::Bus), iface = int(Fault::Line::Interface);
+    const QString notConfirmed = QStringLiteral("The keypad did not confirm the end of the "
+                                                "session; everything was read and is kept.");
     struct Point
     {
         const char *name;
@@ -340,47 +298,42 @@ void TestSessions::auditFaults_data()
         {"next record of a lock", 1, bus, 0x8D, 7, NoAnswerLock, QString()},
         {"next record of a 0x6E lock", 3, bus, 0x7E, 7, NoAnswerLock, QString()},
         {"next record of the keypad", Keypad, bus, 0x8D, 7, NoAnswerKeypad, QString()},
-        {"end of session", 1, bus, 0xA3, 1, NoAnswerKeypad, CommunicationError},
     };
     for (const Point &p : points) {
         const QByteArray name = p.name;
-        // A next-record request moves the device on: after its repeat the
-        // session cannot know whether a record went by, and says where.
-        const bool moving = p.from > 1;
-        const int warnAt = moving ? p.from + 1 : 0;
-        // One lost request, or one reply garbled on the line (its CRC then
-        // fails), is made good by the single repeat.
-        QTest::newRow(name + ", one request lost")
-            << p.device << "silent" << 1 << p.line << p.command << p.from << QString() << warnAt
-            << -1;
-        QTest::newRow(name + ", one answer garbled")
-            << p.device << "garbled" << 1 << p.line << p.command << p.from << QString() << warnAt
-            << (moving ? p.from : -1);
-        QTest::newRow(name + ", one answer lost")
-            << p.device << "lost" << 1 << p.line << p.command << p.from << QString() << warnAt
-            << (moving ? p.from : -1);
+        // One lost request, or one reply garbled or lost on the line, is
+        // made good by the single repeat; where the request moves the device
+        // on (the next audit record), by reading the records again.
+        for (const char *kind : {"silent", "garbled", "lost"})
+            QTest::newRow(name + ", one " +
+                          (kind == QByteArray("silent") ? QByteArray("request lost")
+                                                        : QByteArray("answer ") + kind))
+                << p.device << kind << 1 << p.line << p.command << p.from << QString() << QString();
         QTest::newRow(name + ", silent")
-            << p.device << "silent" << 2 << p.line << p.command << p.from << p.silent << 0 << -1;
+            << p.device << "silent" << 2 << p.line << p.command << p.from << p.silent << QString();
         if (!p.garbled.isEmpty())
             QTest::newRow(name + ", wrong code byte every time")
-                << p.device << "garbled" << -1 << p.line << p.command << p.from << p.garbled << 0
-                << -1;
+                << p.device << "garbled" << -1 << p.line << p.command << p.from << p.garbled
+                << QString();
     }
-    // A reply shorter than its frame is never stored, however the bytes it
-    // has look: the lock identity and a record, cut to 10 bytes.
-    for (const Point &p : {points[6], points[9]}) {
-        const QByteArray name = p.name;
-        const bool moving = p.from > 1;
-        QTest::newRow(name + ", cut short once")
-            << p.device << "truncated" << 1 << p.line << p.command << p.from << QString()
-            << (moving ? p.from + 1 : 0) << (moving ? p.from : -1);
-        QTest::newRow(name + ", cut short twice")
-            << p.device << "truncated" << 2 << p.line << p.command << p.from << CommunicationError
-            << 0 << -1;
-    }
-    QTest::newRow("interface busy") << 1 << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << 0 << -1;
+    // Once every record is in, the end of the session cannot lose them.
+    QTest::newRow("end of session, one answer lost")
+        << 1 << "lost" << 1 << bus << 0xA3 << 1 << QString() << QString();
+    QTest::newRow("end of session, silent")
+        << 1 << "silent" << 2 << bus << 0xA3 << 1 << QString() << notConfirmed;
+    QTest::newRow("end of session, wrong code byte every time")
+        << 1 << "garbled" << -1 << bus << 0xA3 << 1 << QString() << notConfirmed;
+    // A record reply cut short of its record is never stored; the identity
+    // is accepted at any length.
+    QTest::newRow("next record of a lock, cut short once")
+        << 1 << "truncated" << 1 << bus << 0x8D << 7 << QString() << QString();
+    QTest::newRow("next record of a lock, cut short twice")
+        << 1 << "truncated" << 2 << bus << 0x8D << 7 << CommunicationError << QString();
+    QTest::newRow("lock identity, cut short once")
+        << 1 << "truncated" << 1 << bus << 0x23 << 1 << QString() << QString();
+    QTest::newRow("interface busy") << 1 << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << QString();
     QTest::newRow("interface unplugged")
-        << 1 << "unplugged" << 0 << 0 << 0 << 0 << UnableToOpen << 0 << -1;
+        << 1 << "unplugged" << 0 << 0 << 0 << 0 << UnableToOpen << QString();
 }
 
 void TestSessions::auditFaults()
@@ -392,8 +345,7 @@ void TestSessions::auditFaults()
     QFETCH(int, command);
     QFETCH(int, from);
     QFETCH(QString, message);
-    QFETCH(int, warnAt);
-    QFETCH(int, lostRecord);
+    QFETCH(QString, warning);
 
     auto sim = testSimulation(testInstallation());
     InstalledBridge installed(sim.get());
@@ -416,10 +368,8 @@ void TestSessions::auditFaults()
         QVERIFY(run.ok);
         QCOMPARE(run.reporter.critical, QStringList());
         QStringList information{Done};
-        if (warnAt > 0)
-            information << QStringLiteral("Record %1 had to be asked for twice: one record may be "
-                                          "missing at that place of the audit.")
-                               .arg(warnAt);
+        if (!warning.isEmpty())
+            information << warning;
         QCOMPARE(run.reporter.information, information);
         // The lost request went out once more, unchanged.
         int at = -1;
@@ -428,12 +378,10 @@ void TestSessions::auditFaults()
                 at = i;
         QVERIFY(at >= 0 && at + 1 < log.size());
         QCOMPARE(log[at + 1].request, log[at].request);
-        QVERIFY(!log[at + 1].reply.isEmpty());
-        QVector<Sim::AuditRecord> records = device == Keypad
-                                                ? sim->installation().keypad.audit
-                                                : sim->installation().lock(device)->audit;
-        if (lostRecord >= 0)
-            records.removeAt(lostRecord);
+        // Every record is there, in its place.
+        const QVector<Sim::AuditRecord> records = device == Keypad
+                                                      ? sim->installation().keypad.audit
+                                                      : sim->installation().lock(device)->audit;
         QCOMPARE(run.audit,
                  auditImageOf(records, device == Keypad ? 250 : records.size(), run.audit.size()));
         return;
@@ -443,12 +391,10 @@ void TestSessions::auditFaults()
     QCOMPARE(run.reporter.information, QStringList());
     if (!busy)
         QCOMPARE(sim->lineMode(0), Sim::LineMode::Closed);
-    // Nothing is asked after the failed exchange (the end of session only
-    // when it is the one that failed).
+    // Nothing is asked after the failed exchange.
     if (kind == QLatin1String("silent") && !log.isEmpty()) {
         QVERIFY(log.last().faulted || log.last().reply.isEmpty());
-        if (command != 0xA3)
-            QVERIFY(!busCommands(log).contains(0xA3));
+        QVERIFY(!busCommands(log).contains(0xA3));
     }
 }
 
@@ -641,10 +587,11 @@ void TestSessions::timeLockFaults_data()
         << "silent" << 1 << iface << 0x02 << 4 << QString() << false;
     QTest::newRow("unwrap silent")
         << "silent" << 2 << iface << 0x02 << 4 << CommunicationError << false;
+    // The programme is complete by then: kept, with a warning.
     QTest::newRow("end of session silent")
-        << "silent" << 2 << bus << 0xA3 << 1 << NoAnswerKeypad << false;
+        << "silent" << 2 << bus << 0xA3 << 1 << QString() << false;
     QTest::newRow("end of session garbled")
-        << "garbled" << -1 << bus << 0xA3 << 1 << CommunicationError << false;
+        << "garbled" << -1 << bus << 0xA3 << 1 << QString() << false;
     QTest::newRow("interface busy") << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << true;
 }
 
@@ -673,7 +620,11 @@ void TestSessions::timeLockFaults()
     run.run();
     if (message.isEmpty()) {
         QVERIFY(run.ok);
-        QCOMPARE(run.reporter.information, QStringList{Done});
+        QStringList information{Done};
+        if (command == 0xA3 && times != 1)
+            information << QStringLiteral("The keypad did not confirm the end of the session; "
+                                          "everything was read and is kept.");
+        QCOMPARE(run.reporter.information, information);
         QCOMPARE(run.image.mid(0, 112), patternPage(1).left(112));
         QCOMPARE(run.image.mid(816), patternPage(6).left(155));
         return;
@@ -893,9 +844,10 @@ void TestSessions::keyFaults()
     QCOMPARE(reporter.critical, message.isEmpty() ? QStringList() : QStringList{message});
     const QList<int> commands = interfaceCommands(sim->exchanges());
     // The failing block is the last one sent: asked twice when it went
-    // unanswered, once when the reader said it could not.
-    QCOMPARE(countOf(commands, command),
-             block == 0 ? 0 : block + (fault == QLatin1String("silent") ? 2 : 1));
+    // unanswered or the reader's answer was too short to hold a block, once
+    // when the reader answered a write with anything but its 3 bytes.
+    const bool askedTwice = fault == QLatin1String("silent") || !write;
+    QCOMPARE(countOf(commands, command), block == 0 ? 0 : block + (askedTwice ? 2 : 1));
     if (fault == QLatin1String("cancel"))
         QCOMPARE(countOf(commands, 0x06), 4);
     if (!write && block > 0) {
@@ -931,45 +883,6 @@ void TestSessions::keyCancelMidTransfer()
 }
 
 // --- Users log ---------------------------------------------------------------
-
-namespace {
-
-// A Kestrel lock whose slots carry every identity character and a few log
-// entries.
-Sim::Lock usersLogLock()
-{
-    Sim::Lock lock;
-    lock.address = 2;
-    const QByteArray characters = "0123456789ABCDEFxz";
-    for (int i = 0; i < Sim::UserSlotCount; ++i)
-        lock.userSlots[i] = characters[i % characters.size()];
-    auto entry = [&](int slot, int installer, int status, Sim::DeviceTime time) {
-        lock.usersLog[size_t(slot)] = {true, quint8(status), quint8(installer), time};
-    };
-    entry(1, 0, 0x01, Sim::deviceTime(2024, 2, 5, 7, 56, 10));
-    entry(5, 1, 0x01, Sim::deviceTime(2024, 6, 15, 14, 5, 9));
-    entry(7, 95, 0x33, Sim::deviceTime(2031, 12, 31, 23, 59, 58));
-    entry(97, 94, 0x01, Sim::deviceTime(2024, 3, 4, 0, 0, 1));
-    entry(103, 0x55, 0x01, Sim::deviceTime(2025, 1, 2, 3, 4, 5));
-    return lock;
-}
-
-struct UsersLogRun
-{
-    QByteArray image = QByteArray(1024, '\0');
-    RecordingReporter reporter;
-    StopFlag stop{false};
-    bool ok = false;
-
-    void run(int interfaceIndex, int lock)
-    {
-        UsbLink link;
-        ok = downloadUsersLog(link, interfaceIndex, lock, reinterpret_cast<quint8 *>(image.data()),
-                              stop, reporter);
-    }
-};
-
-} // namespace
 
 void TestSessions::usersLog()
 {
@@ -1083,12 +996,8 @@ void TestSessions::usersLogFaults()
     run.run(0, lock);
     QCOMPARE(run.ok, message.isEmpty());
     QCOMPARE(run.reporter.critical, message.isEmpty() ? QStringList() : QStringList{message});
-    // The slot request that had to be repeated is named.
-    QCOMPARE(run.reporter.information,
-             fault == QLatin1String("lost")
-                 ? QStringList{QStringLiteral("Users-log slot 9 had to be asked for twice: from "
-                                              "that slot on, the entries may be shifted by one.")}
-                 : QStringList());
+    // A repeated slot request names its slot: nothing to warn about.
+    QCOMPARE(run.reporter.information, QStringList());
     const QList<int> sent = busCommands(sim->exchanges());
     QCOMPARE(countOf(sent, 0x23), fault == QLatin1String("none") ? 2 : busy ? 0 : 1);
     QCOMPARE(countOf(sent, 0x2C) - (fault == QLatin1String("silent") ||
@@ -1161,18 +1070,15 @@ void TestSessions::garbledReplies_data()
     QTest::addColumn<QVector<int>>("withoutCrc"); // devices found to send no CRC
 
     const int bus = int(Fault::Line::Bus), iface = int(Fault::Line::Interface);
-    const QString record = QStringLiteral("Record %1 had to be asked for twice: one record may "
-                                          "be missing at that place of the audit.");
-    const QString slot = QStringLiteral("Users-log slot %1 had to be asked for twice: from that "
-                                        "slot on, the entries may be shifted by one.");
     const QVector<int> none;
     // One bit flipped in a data byte: the CRC fails, the reply counts as lost
     // and is asked for again. Where the request moves the device on (the
     // next audit record) the record went by, and the download says where.
     QTest::newRow("audit, first reply")
         << "audit" << bus << 0x26 << 1 << 1 << -2 << QString() << -1 << none;
+    // The record went by; reading again brings it back.
     QTest::newRow("audit, a record")
-        << "audit" << bus << 0x8D << 1 << 7 << -2 << record.arg(8) << 7 << none;
+        << "audit" << bus << 0x8D << 1 << 7 << -2 << QString() << -1 << none;
     QTest::newRow("audit, the wrapped read")
         << "audit" << bus << 0xB4 << -1 << 1 << -2 << QString() << -1 << none;
     QTest::newRow("audit, the module's answer")
@@ -1200,10 +1106,11 @@ void TestSessions::garbledReplies_data()
 
     QTest::newRow("users log, first reply")
         << "userslog" << bus << 0x23 << -1 << 1 << -2 << QString() << -1 << none;
+    // The request names its slot: a repeat cannot shift the log.
     QTest::newRow("users log, a slot")
-        << "userslog" << bus << 0x2C << -1 << 50 << -2 << slot.arg(50) << -1 << none;
+        << "userslog" << bus << 0x2C << -1 << 50 << -2 << QString() << -1 << none;
     QTest::newRow("users log, the last slot")
-        << "userslog" << bus << 0x2C << -1 << 104 << -2 << slot.arg(104) << -1 << none;
+        << "userslog" << bus << 0x2C << -1 << 104 << -2 << QString() << -1 << none;
     QTest::newRow("users log, a lock without CRCs")
         << "userslog" << bus << -1 << -1 << -1 << -1 << QString() << -1 << QVector<int>{2};
 
@@ -1325,11 +1232,134 @@ void TestSessions::garbledReplies()
     if (session == QLatin1String("audit") && at == -1 && line == int(Fault::Line::Bus))
         expected[identityCrc] = char(expected[identityCrc] ^ 0x01);
     QCOMPARE(run.data, expected);
-    // A garbled reply costs one more exchange (a lost record one less at the
-    // end); a device without CRCs only the two its first reply needs to be
-    // judged.
+    // A garbled reply costs one more exchange, a garbled record the second
+    // reading up to the record after it; a device without CRCs only the two
+    // its first reply needs to be judged.
+    const bool record = session == QLatin1String("audit") && command == 0x8D;
     QVERIFY(run.exchanges > clean.exchanges - (lostRecord >= 0 ? 1 : 0));
-    QVERIFY(run.exchanges <= clean.exchanges + 2 * qMax(1, int(withoutCrc.size())));
+    QVERIFY(run.exchanges <=
+            clean.exchanges + 2 * qMax(1, int(withoutCrc.size())) + (record ? nth + 2 : 0));
+}
+
+// --- Reading again -------------------------------------------------------------
+
+void TestSessions::recovery_data()
+{
+    // Lock 1 holds 40 records: next-record requests 1..39 bring records 1..39,
+    // the 40th "no more records".
+    QTest::addColumn<QString>("kind"); // of the fault on a next-record request
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("secondFault"); // a lost reply at this next-record request; 0 none
+    QTest::addColumn<QString>("during");  // "new event" or "cancel" when the reading again starts
+    QTest::addColumn<bool>("recover");
+    QTest::addColumn<QString>("warning"); // after "Done"; empty none
+    QTest::addColumn<int>("missing");     // the record the audit lacks; -1 none
+    QTest::addColumn<int>("again");       // next-record requests of the second reading; -1 none
+
+    const QString mayBe = QStringLiteral("Record %1 had to be asked for twice: one record may be "
+                                         "missing at that place of the audit.");
+    const QString is = QStringLiteral("Record %1 is missing: its reply arrived damaged and reading "
+                                      "again did not bring it back.");
+    // A first-record request may be repeated safely: it starts again.
+    QTest::newRow("the first record's reply lost")
+        << "first lost" << 1 << 0 << QString() << true << QString() << -1 << -1;
+    // The record went by: read again up to the record after it.
+    QTest::newRow("a reply lost in the middle")
+        << "lost" << 7 << 0 << QString() << true << QString() << -1 << 9;
+    QTest::newRow("a reply garbled in the middle")
+        << "garbled" << 7 << 0 << QString() << true << QString() << -1 << 9;
+    // The lock never heard the request: the second reading agrees.
+    QTest::newRow("a request lost")
+        << "silent" << 7 << 0 << QString() << true << QString() << -1 << 8;
+    QTest::newRow("the last record's reply lost")
+        << "lost" << 39 << 0 << QString() << true << QString() << -1 << 40;
+    QTest::newRow("the end-of-records reply lost")
+        << "lost" << 40 << 0 << QString() << true << QString() << -1 << 40;
+    // New events come first in the second reading: lined up by content.
+    QTest::newRow("a new event between the readings")
+        << "lost" << 7 << 0 << QStringLiteral("new event") << true << QString() << -1 << 10;
+    // The second reading itself loses a reply (the fourth of its next-record
+    // requests; the first reading took 40): the first stays, as it is known.
+    QTest::newRow("a fault during the second reading, reply heard")
+        << "garbled" << 7 << 44 << QString() << true << is.arg(8) << 7 << 5;
+    QTest::newRow("a fault during the second reading, nothing heard")
+        << "lost" << 7 << 44 << QString() << true << mayBe.arg(8) << 7 << 5;
+    QTest::newRow("cancel during the second reading")
+        << "lost" << 7 << 0 << QStringLiteral("cancel") << true << mayBe.arg(8) << 7 << 0;
+    QTest::newRow("no recovery asked for")
+        << "lost" << 7 << 0 << QString() << false << mayBe.arg(8) << 7 << -1;
+}
+
+void TestSessions::recovery()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, nth);
+    QFETCH(int, secondFault);
+    QFETCH(QString, during);
+    QFETCH(bool, recover);
+    QFETCH(QString, warning);
+    QFETCH(int, missing);
+    QFETCH(int, again);
+
+    auto sim = testSimulation(testInstallation());
+    const QVector<Sim::AuditRecord> records = sim->installation().lock(1)->audit;
+    InstalledBridge installed(sim.get());
+    Fault f;
+    f.kind = kind.endsWith(QLatin1String("lost")) ? Fault::LoseReply
+             : kind == QLatin1String("garbled")   ? Fault::GarbleByte
+                                                  : Fault::Silence;
+    f.command = kind.startsWith(QLatin1String("first")) ? 0x2D : 0x8D;
+    f.fromExchange = nth;
+    f.exchanges = 1;
+    f.amount = 5;
+    sim->addFault(f);
+    if (secondFault) {
+        Fault second;
+        second.kind = Fault::LoseReply;
+        second.command = 0x8D;
+        second.fromExchange = secondFault;
+        second.exchanges = 1;
+        sim->addFault(second);
+    }
+
+    AuditRun run;
+    run.recover = recover;
+    int secondReadingFrom = -1; // exchanges before the second reading
+    run.reporter.onReport = [&] {
+        if (secondReadingFrom >= 0 || run.reporter.texts.isEmpty() ||
+            !run.reporter.texts.last().first.startsWith(QLatin1String("Reading again")))
+            return;
+        secondReadingFrom = sim->exchanges().size();
+        QCOMPARE(run.reporter.texts.last().first,
+                 QStringLiteral("Reading again to recover record %1…").arg(nth + 1));
+        if (during == QLatin1String("new event"))
+            sim->installation().lock(1)->audit.prepend({records.first().time + 60, 2, 7});
+        else if (during == QLatin1String("cancel"))
+            run.stop = true;
+    };
+    run.run(0, 1, 0);
+    QVERIFY(run.ok);
+    QCOMPARE(run.reporter.critical, QStringList());
+    QStringList information{Done};
+    if (!warning.isEmpty())
+        information << warning;
+    QCOMPARE(run.reporter.information, information);
+    QVector<Sim::AuditRecord> expected = records;
+    if (missing >= 0)
+        expected.removeAt(missing);
+    QCOMPARE(run.audit, auditImageOf(expected, expected.size(), run.audit.size()));
+
+    // The second reading: a first-record request, then as many next-record
+    // requests as it took to pass the record after the repeat.
+    if (again < 0) {
+        QCOMPARE(secondReadingFrom, -1);
+        return;
+    }
+    QVERIFY(secondReadingFrom >= 0);
+    const QList<int> sent = busCommands(sim->exchanges().mid(secondReadingFrom), 1);
+    QCOMPARE(countOf(sent, 0x8D), again);
+    // The progress bar runs over the second reading again.
+    QVERIFY(run.reporter.progress.contains(0));
 }
 
 QTEST_GUILESS_MAIN(TestSessions)

@@ -87,6 +87,7 @@ int runDownload(const Arguments &args, Output &io)
     request.device = device;
     request.eventCount = count;
     request.lockFamily = family;
+    request.recover = !args.options.contains(QStringLiteral("--no-recover"));
 
     InterruptGuard guard;
     bool warned = false;
@@ -120,8 +121,9 @@ int runDownload(const Arguments &args, Output &io)
         target, bytes, {held->identity.lockSerialNumber, held->identity.downloadTime, {}, {}}, io,
         &signature);
     const int archived = archiveFileBytes(args, bytes, interfaceSource(args), io, signature);
-    // A download that may miss a record is still archived (it is what the
-    // lock gave), and still reported as such.
+    // A download that may miss a record, or whose end the keypad did not
+    // confirm, is still archived (it is what the lock gave), and still
+    // reported as such.
     if (signedStatus != Ok)
         return signedStatus;
     return archived == Ok && warned ? Incomplete : archived;
