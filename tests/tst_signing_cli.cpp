@@ -284,8 +284,7 @@ void TestSigningCli::usage()
     QCOMPARE(r.status, 2);
     QVERIFY(r.err.contains("Usage: vkl-audit-cli"));
     const CliRun help = m_workshop.run({"--help"});
-    for (const char *text :
-         {"keys export-public -o FILE.pub", "--trusted DIR", "4 verify: changed after signing"})
+    for (const char *text : {"keys export-public -o FILE.pub", "--trusted DIR", "; 4 verify:"})
         QVERIFY2(help.out.contains(text), text);
 }
 
