@@ -135,6 +135,8 @@ private slots:
     void garbledReplies();
     void recovery_data();
     void recovery();
+    void noisyStart_data();
+    void noisyStart();
 };
 
 // --- Audit download --------------------------------------------------------
@@ -1360,6 +1362,57 @@ void TestSessions::recovery()
     QCOMPARE(countOf(sent, 0x8D), again);
     // The progress bar runs over the second reading again.
     QVERIFY(run.reporter.progress.contains(0));
+}
+
+void TestSessions::noisyStart_data()
+{
+    // The lock's first replies garbled on a noisy line at plug-in, then two
+    // records later on. Whatever the start, no garbled record is stored.
+    QTest::addColumn<QList<int>>("presenceBytes"); // byte garbled in presence replies 1, 2, 3
+    QTest::addColumn<bool>("ok");
+    // The same damage three times looks like a device without CRCs, until
+    // the next three replies pass: checking is on again before the records.
+    QTest::newRow("the same byte each time") << QList<int>{-1, -1, -1} << true;
+    // Different damage is noise: two failed attempts, no download.
+    QTest::newRow("different bytes") << QList<int>{-1, 0, 2} << false;
+}
+
+void TestSessions::noisyStart()
+{
+    QFETCH(QList<int>, presenceBytes);
+    QFETCH(bool, ok);
+    auto sim = testSimulation(testInstallation());
+    InstalledBridge installed(sim.get());
+    for (int i = 0; i < presenceBytes.size(); ++i) {
+        Fault f;
+        f.kind = Fault::GarbleByte;
+        f.command = 0x26;
+        f.fromExchange = i + 1;
+        f.exchanges = 1;
+        f.amount = presenceBytes[i];
+        f.value = 0x04;
+        sim->addFault(f);
+    }
+    for (int nth : {5, 10}) {
+        Fault f;
+        f.kind = Fault::GarbleByte;
+        f.command = 0x8D;
+        f.fromExchange = nth;
+        f.exchanges = 1;
+        f.amount = 4; // the record's day
+        f.value = 0x08;
+        sim->addFault(f);
+    }
+    AuditRun run;
+    run.run(0, 1, 0);
+    QCOMPARE(run.ok, ok);
+    if (!ok) {
+        QCOMPARE(run.reporter.critical, QStringList{CommunicationError});
+        return;
+    }
+    QCOMPARE(run.reporter.information, QStringList{Done});
+    const QVector<Sim::AuditRecord> records = sim->installation().lock(1)->audit;
+    QCOMPARE(run.audit, auditImageOf(records, records.size(), run.audit.size()));
 }
 
 QTEST_GUILESS_MAIN(TestSessions)

@@ -992,6 +992,10 @@ auslesen</translation>
         <translation>%1 neue Ereignisse seit %2</translation>
     </message>
     <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Die Datei endet dort, wo ihre Erweiterung beginnen sollte: die Datensätze nach den ersten 5625 fehlen.</translation>
+    </message>
+    <message>
         <source>Signature: %1</source>
         <translation>Signatur: %1</translation>
     </message>

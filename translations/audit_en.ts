@@ -992,6 +992,10 @@ audit key</translation>
         <translation>%1 new events since %2</translation>
     </message>
     <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>The file ends where its extension should begin: the records beyond the first 5625 are missing.</translation>
+    </message>
+    <message>
         <source>Signature: %1</source>
         <translation>Signature: %1</translation>
     </message>

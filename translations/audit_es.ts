@@ -993,6 +993,10 @@ Dallas</translation>
         <translation>%1 eventos nuevos desde el %2</translation>
     </message>
     <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>El archivo termina donde debería empezar su extensión: faltan los registros más allá de los primeros 5625.</translation>
+    </message>
+    <message>
         <source>Signature: %1</source>
         <translation>Firma: %1</translation>
     </message>

@@ -992,6 +992,10 @@ d&apos;audit Dallas</translation>
         <translation>%1 nouveaux événements depuis le %2</translation>
     </message>
     <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Le fichier s&apos;arrête là où son extension devrait commencer : les enregistrements au-delà des 5625 premiers manquent.</translation>
+    </message>
+    <message>
         <source>Signature: %1</source>
         <translation>Signature&#xa0;: %1</translation>
     </message>

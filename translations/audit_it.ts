@@ -992,6 +992,10 @@ Dallas audit</translation>
         <translation>%1 nuovi eventi dal %2</translation>
     </message>
     <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Il file termina dove dovrebbe iniziare la sua estensione: mancano i record oltre i primi 5625.</translation>
+    </message>
+    <message>
         <source>Signature: %1</source>
         <translation>Firma: %1</translation>
     </message>

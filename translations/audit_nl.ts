@@ -992,6 +992,10 @@ uitlezen</translation>
         <translation>%1 nieuwe gebeurtenissen sinds %2</translation>
     </message>
     <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Het bestand eindigt waar de uitbreiding zou moeten beginnen: de records na de eerste 5625 ontbreken.</translation>
+    </message>
+    <message>
         <source>Signature: %1</source>
         <translation>Handtekening: %1</translation>
     </message>

@@ -98,6 +98,8 @@ bool MainWindow::openAuditFile(const QString &fileName)
     resolveDynamicUsers();
     showEvents();
     setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    if (reader.extension() == AuditFileReader::Extension::Missing)
+        MessageBoxes::warning(this, AuditFile::missingExtensionText());
     checkOpenedSignature(fileName, reader.bytes());
     return true;
 }

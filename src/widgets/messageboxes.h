@@ -11,7 +11,7 @@ class QWidget;
 namespace MessageBoxes {
 void critical(QWidget *parent, const QString &text);
 void information(QWidget *parent, const QString &text);
-// A warning with one OK button: something the user must know, not an error.
+// Something the user must know that is no error (a file read only in part).
 void warning(QWidget *parent, const QString &text);
 // Returns the button pressed (QMessageBox::Yes or QMessageBox::No).
 QMessageBox::StandardButton question(QWidget *parent, const QString &text);

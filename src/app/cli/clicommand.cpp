@@ -404,8 +404,10 @@ QString usage()
         "\n"
         "Exit status: 0 success; 1 invalid file, broken key, failed write, missing\n"
         "interface or device error; 2 usage error; 3 saved with a warning that a\n"
-        "record may be missing or the end of the session was not confirmed; 4 verify:\n"
-        "changed after signing; 130 device command cancelled.\n");
+        "record may be missing or the end of the session was not confirmed; 4\n"
+        "verify: changed after signing; 5 verify: a file that ends where its\n"
+        "extension should begin (its first 5625 records are whole, the rest is\n"
+        "missing); 130 device command cancelled.\n");
     return text;
 }
 

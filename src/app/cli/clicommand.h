@@ -15,13 +15,15 @@ namespace Cli {
 // Incomplete: a download that ended well and was saved, but a request that
 // moves the device on had to be repeated, so a record may be missing (the
 // warning on stderr names where). SignatureBroken: verify found the file or
-// its signature changed after signing.
+// its signature changed after signing. MissingRecords: verify read a file
+// that ends where its announced extension should begin.
 enum Status {
     Ok = 0,
     Failed = 1,
     UsageError = 2,
     Incomplete = 3,
     SignatureBroken = 4,
+    MissingRecords = 5,
     Cancelled = 130
 };
 

@@ -70,6 +70,9 @@ int runVerify(const Arguments &args, Output &io)
     case AuditFileReader::Extension::Damaged:
         io.out << "extension: damaged\n";
         break;
+    case AuditFileReader::Extension::Missing:
+        io.out << "extension: missing (the file ends where it should begin)\n";
+        break;
     }
     if (!valid) {
         io.out << "result: not valid (" << reader.detail() << ")\n";
@@ -93,6 +96,13 @@ int runVerify(const Arguments &args, Output &io)
         io.out << "result: not valid (Dallas key data error)\n";
         io.err << document.messages().join(QLatin1Char('\n')) << '\n';
         return changed ? SignatureBroken : Failed;
+    }
+    if (reader.extension() == AuditFileReader::Extension::Missing) {
+        io.out << "result: valid, records beyond the first 5625 missing\n";
+        io.err << AuditFile::missingExtensionText() << '\n';
+        if (changed)
+            io.err << "vkl-audit-cli: " << fileName << ": changed after signing\n";
+        return changed ? SignatureBroken : MissingRecords;
     }
     io.out << "result: valid\n";
     if (changed) {
