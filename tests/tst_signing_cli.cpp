@@ -284,8 +284,11 @@ void TestSigningCli::usage()
     QCOMPARE(r.status, 2);
     QVERIFY(r.err.contains("Usage: vkl-audit-cli"));
     const CliRun help = m_workshop.run({"--help"});
-    for (const char *text : {"keys export-public -o FILE.pub", "--trusted DIR", "; 4 verify:"})
-        QVERIFY2(help.out.contains(text), text);
+    // The help's lines wrap wherever the text before them ends.
+    const QByteArray words = help.out.simplified();
+    for (const char *text :
+         {"keys export-public -o FILE.pub", "--trusted DIR", "; 4 verify: changed after signing;"})
+        QVERIFY2(words.contains(text), text);
 }
 
 QTEST_GUILESS_MAIN(TestSigningCli)
