@@ -54,9 +54,9 @@ private slots:
 
         r = cli({"archive", "downloads", "--archive", m_archive});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.lines().value(0), QByteArray("Download,Site,Lock,Downloaded,Events"));
-        QCOMPARE(r.lines().value(1), QByteArray("1,K1,K1,02/01/2024 10.00.00,100"));
-        QCOMPARE(r.lines().value(2), QByteArray("2,K1,K1,10/01/2024 10.00.00,130"));
+        QCOMPARE(r.lines().value(0), QByteArray("Download,Site,Lock,Downloaded,Events,Signature"));
+        QCOMPARE(r.lines().value(1), QByteArray("1,K1,K1,02/01/2024 10.00.00,100,none"));
+        QCOMPARE(r.lines().value(2), QByteArray("2,K1,K1,10/01/2024 10.00.00,130,none"));
         QCOMPARE(r.lines().size(), 3);
     }
 
@@ -82,7 +82,7 @@ private slots:
                  (QStringList{"downloads", "events", "lastDownload", "locks", "site"}));
         r = cli({"archive", "downloads", "--format", "json", "--archive", m_archive});
         QCOMPARE(QJsonDocument::fromJson(r.out).array()[1].toObject().keys(),
-                 (QStringList{"download", "downloaded", "events", "lock", "site"}));
+                 (QStringList{"download", "downloaded", "events", "lock", "signature", "site"}));
     }
 
     void mergedEvents()
@@ -183,7 +183,9 @@ private slots:
         Run r =
             cli({"download", "kestrel", "--device", "1", "--count", "0", "-o", out, "--simulated"});
         QCOMPARE(r.status, 0);
-        QVERIFY(!QDir(m_home->path() + QStringLiteral("/.local")).exists());
+        // No archive beside the settings (the folder holds the signing key).
+        QVERIFY(!QFile::exists(m_home->path() +
+                               QStringLiteral("/.local/share/Brinvale/VKLAudit/Archive.sqlite")));
         r = cli({"download", "kestrel", "--device", "2", "--count", "0", "-o", out, "--simulated",
                  "--archive", m_archive});
         QCOMPARE(r.status, 0);

@@ -27,6 +27,14 @@
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Ein Update ist verfügbar. Möchten Sie es herunterladen und installieren?</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Signaturschlüssel: noch nicht erzeugt</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Signaturschlüssel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -301,6 +309,29 @@
     <message>
         <source>Location</source>
         <translation>Ort</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Signiert mit dem Schlüssel dieser Installation (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Signiert mit einem vertrauenswürdigen Schlüssel (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Signiert mit einem unbekannten Schlüssel (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Nach dem Signieren verändert</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Nicht signiert</translation>
     </message>
 </context>
 <context>
@@ -964,6 +995,18 @@ auslesen</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Die Datei endet dort, wo ihre Erweiterung beginnen sollte: die Datensätze nach den ersten 5625 fehlen.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Diese Audit-Datei wurde nach dem Signieren verändert: Sie ist nicht das, was das Schloss geliefert hat.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Die Audit-Datei wurde gespeichert, konnte aber nicht signiert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1170,6 +1213,33 @@ auslesen</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Beendet eine Antwort, sobald sie vollständig ist und ihre Prüfung besteht, statt 40 ms zu warten; etwa ein Fünftel schneller. Kehrt von selbst zum üblichen Tempo zurück, wenn ein Gerät es nicht zulässt.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Öffentlichen Schlüssel exportieren...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Noch nicht erzeugt</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Schlüssel-ID: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Öffentliche minisign-Schlüssel (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>Der öffentliche Schlüssel konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>An update is available. Do you want to download and install it?</source>
         <translation>An update is available. Do you want to download and install it?</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Signing key: not made yet</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Signing key: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -301,6 +309,29 @@
     <message>
         <source>Location</source>
         <translation>Location</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Signed by this installation&apos;s key (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Signed by a trusted key (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Signed by an unknown key (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Changed after signing</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Not signed</translation>
     </message>
 </context>
 <context>
@@ -964,6 +995,18 @@ audit key</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>The file ends where its extension should begin: the records beyond the first 5625 are missing.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signature: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>This audit file was changed after it was signed: it is not what the lock delivered.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>The audit file was saved, but it could not be signed: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1170,6 +1213,33 @@ audit key</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Signing key</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Export public key...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Not made yet</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Key ID: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>minisign public keys (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>The public key could not be saved: %1</translation>
     </message>
 </context>
 <context>

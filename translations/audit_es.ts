@@ -27,6 +27,14 @@
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Clave de firma: aún no creada</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Clave de firma: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -301,6 +309,29 @@
     <message>
         <source>Location</source>
         <translation>Ubicación</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Firmado con la clave de esta instalación (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Firmado con una clave de confianza (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Firmado con una clave desconocida (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Modificado después de firmar</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>No firmado</translation>
     </message>
 </context>
 <context>
@@ -965,6 +996,18 @@ Dallas</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>El archivo termina donde debería empezar su extensión: faltan los registros más allá de los primeros 5625.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Este archivo de auditoría fue modificado después de firmarse: no es lo que entregó la cerradura.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>El archivo de auditoría se guardó, pero no se pudo firmar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1171,6 +1214,33 @@ Dallas</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Termina una respuesta en cuanto está completa y su control es correcto, en lugar de esperar 40 ms; aproximadamente una quinta parte más rápido. Vuelve por sí solo al ritmo habitual cuando un dispositivo no lo permite.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Clave de firma</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Exportar clave pública...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Aún no creada</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clave: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Claves públicas minisign (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>No se pudo guardar la clave pública: %1</translation>
     </message>
 </context>
 <context>

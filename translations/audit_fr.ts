@@ -27,6 +27,14 @@
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Clé de signature&#xa0;: pas encore créée</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Clé de signature&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -301,6 +309,29 @@
     <message>
         <source>Location</source>
         <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Signé avec la clé de cette installation (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Signé avec une clé de confiance (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Signé avec une clé inconnue (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Modifié après la signature</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Non signé</translation>
     </message>
 </context>
 <context>
@@ -964,6 +995,18 @@ d&apos;audit Dallas</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Le fichier s&apos;arrête là où son extension devrait commencer : les enregistrements au-delà des 5625 premiers manquent.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signature&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Ce fichier d&apos;audit a été modifié après sa signature&#xa0;: il ne correspond pas à ce que la serrure a fourni.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Le fichier d&apos;audit a été enregistré, mais il n&apos;a pas pu être signé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1170,6 +1213,33 @@ d&apos;audit Dallas</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Termine une réponse dès qu&apos;elle est complète et que son contrôle est bon, au lieu d&apos;attendre 40 ms ; environ un cinquième plus rapide. Revient de lui-même au rythme habituel quand un appareil ne le permet pas.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Clé de signature</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Exporter la clé publique...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Pas encore créée</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Clés publiques minisign (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>La clé publique n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>

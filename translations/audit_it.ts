@@ -27,6 +27,14 @@
         <source>An update is available. Do you want to download and install it?</source>
         <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Chiave di firma: non ancora creata</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Chiave di firma: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -301,6 +309,29 @@
     <message>
         <source>Location</source>
         <translation>Posizione</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Firmato con la chiave di questa installazione (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Firmato con una chiave attendibile (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Firmato con una chiave sconosciuta (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Modificato dopo la firma</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Non firmato</translation>
     </message>
 </context>
 <context>
@@ -964,6 +995,18 @@ Dallas audit</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Il file termina dove dovrebbe iniziare la sua estensione: mancano i record oltre i primi 5625.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Questo file di audit è stato modificato dopo la firma: non è ciò che la serratura ha fornito.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Il file di audit è stato salvato, ma non è stato possibile firmarlo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1170,6 +1213,33 @@ Dallas audit</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Chiude una risposta appena è completa e il suo controllo è superato, invece di attendere 40 ms; circa un quinto più veloce. Torna da sola al ritmo consueto quando un dispositivo non lo consente.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Chiave di firma</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Esporta chiave pubblica...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Non ancora creata</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID chiave: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Chiavi pubbliche minisign (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>Impossibile salvare la chiave pubblica: %1</translation>
     </message>
 </context>
 <context>

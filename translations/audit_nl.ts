@@ -27,6 +27,14 @@
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Er is een update beschikbaar. Wilt u deze downloaden en installeren?</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Ondertekeningssleutel: nog niet aangemaakt</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Ondertekeningssleutel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -301,6 +309,29 @@
     <message>
         <source>Location</source>
         <translation>Locatie</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Ondertekend met de sleutel van deze installatie (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Ondertekend met een vertrouwde sleutel (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Ondertekend met een onbekende sleutel (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Gewijzigd na ondertekening</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Niet ondertekend</translation>
     </message>
 </context>
 <context>
@@ -964,6 +995,18 @@ uitlezen</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Het bestand eindigt waar de uitbreiding zou moeten beginnen: de records na de eerste 5625 ontbreken.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Handtekening: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Dit auditbestand is na ondertekening gewijzigd: het is niet wat het slot heeft geleverd.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Het auditbestand is opgeslagen, maar kon niet worden ondertekend: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1170,6 +1213,33 @@ uitlezen</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Beëindigt een antwoord zodra het volledig is en de controle klopt, in plaats van 40 ms te wachten; ongeveer een vijfde sneller. Gaat vanzelf terug naar het gewone tempo als een apparaat het niet toelaat.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Ondertekeningssleutel</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Openbare sleutel exporteren...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Nog niet aangemaakt</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Sleutel-ID: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Openbare minisign-sleutels (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>De openbare sleutel kon niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>

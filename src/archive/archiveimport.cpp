@@ -1,6 +1,7 @@
 #include "archiveimport.h"
 
 #include "archivedatabase.h"
+#include "archivesignatures.h"
 #include "archivesql.h"
 #include "historyalignment.h"
 
@@ -310,7 +311,10 @@ ArchiveImportResult ArchiveImporter::import(const ArchiveImportRequest &request)
         return result;
     }
     ImportRun run(m_archive, request, result);
-    const bool ok = run.run(document, digest);
+    bool ok = run.run(document, digest);
+    if (ok && result.status == ArchiveImportResult::Imported && !request.signature.isEmpty())
+        ok = ArchiveSignatures::store(m_archive, result.downloadId, request.fileBytes,
+                                      request.signature, request.keys, result.signature);
     if (!ok || m_failBeforeCommit || result.status != ArchiveImportResult::Imported) {
         const QString error = ok ? QStringLiteral("injected failure") : m_archive.errorString();
         m_archive.rollback();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "signing/auditsignature.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +26,9 @@ struct ArchiveImportRequest
     QByteArray fileBytes;
     QString site;   // explicit installation name; empty: the rule above
     QString source; // computer and interface of a fresh download; empty for a file
+    // The file's signature (.minisig text; empty: none) and the keys that check it.
+    QByteArray signature = {};
+    AuditSignature::KeyRing keys = {};
 };
 
 struct ArchiveImportResult
@@ -36,6 +41,7 @@ struct ArchiveImportResult
     int newer = 0;           // its first records that were new to the history
     int older = 0;           // its last records that were new to the history
     qint64 previousTime = 0; // download time of the device's previous download; 0: none
+    AuditSignature::Status signature = AuditSignature::Status::NotSigned; // of a new download
     int newEvents() const { return newer + older; }
 };
 

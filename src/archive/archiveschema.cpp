@@ -98,7 +98,17 @@ bool bringUpToDate(ArchiveDatabase &archive)
             ok = ok && exec(archive, QStringLiteral("INSERT INTO archive_schema (version) "
                                                     "VALUES (1)"));
         }
-        // Later versions add their step here: if (ok && version == 1) ...
+        // Version 2: each download's signature file and key ID, and whether
+        // the file had changed after signing when it was archived.
+        if (ok && version == 1) {
+            for (const char *column :
+                 {"signature TEXT", "key_id TEXT", "signature_changed INTEGER NOT NULL DEFAULT 0"})
+                ok = ok && exec(archive, QStringLiteral("ALTER TABLE downloads ADD COLUMN %1")
+                                             .arg(QLatin1String(column)));
+            ok = ok && exec(archive, QStringLiteral("INSERT INTO archive_schema (version) "
+                                                    "VALUES (2)"));
+        }
+        // Later versions add their step here: if (ok && version == 2) ...
         if (!ok) {
             const QString error = archive.errorString();
             archive.rollback();

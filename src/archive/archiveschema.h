@@ -7,7 +7,7 @@ class ArchiveDatabase;
 // write transaction, so an interrupted upgrade leaves the previous version.
 namespace ArchiveSchema {
 
-constexpr int CurrentVersion = 1;
+constexpr int CurrentVersion = 2;
 
 // Creates or upgrades the schema. False (with the database's errorString set)
 // when the archive belongs to a newer version of the tool or a step fails.

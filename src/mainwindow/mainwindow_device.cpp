@@ -76,6 +76,7 @@ void MainWindow::on_toolButton_2_clicked()
     resolveDynamicUsers();
     showEvents();
     m_unsavedDeviceAudit = true;
+    m_deviceAudit = true;
     archiveAfterDevice();
 }
 
@@ -108,6 +109,7 @@ void MainWindow::runAuditDownload(int lockFamily)
     resolveDynamicUsers();
     showEvents();
     m_unsavedDeviceAudit = true;
+    m_deviceAudit = true;
     archiveAfterDevice();
 }
 

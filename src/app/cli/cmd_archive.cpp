@@ -6,8 +6,10 @@
 #include "archive/archivedatabase.h"
 #include "archive/archivehistory.h"
 #include "archive/archiveimport.h"
+#include "archive/archivesignatures.h"
 #include "audit/catalogue.h"
 #include "documents/csvtext.h"
+#include "signing/signingkeystore.h"
 
 #include <QDate>
 #include <QFile>
@@ -65,6 +67,7 @@ int runImport(const Arguments &args, Output &io)
     if (!openArchive(archive, io))
         return Failed;
     ArchiveImporter importer(archive);
+    const AuditSignature::KeyRing keys = SigningKeyStore().keyRing();
     int status = Ok;
     for (const QString &name : files) {
         QFile file(name);
@@ -76,11 +79,21 @@ int runImport(const Arguments &args, Output &io)
         ArchiveImportRequest request;
         request.fileBytes = file.readAll();
         request.site = args.value(QStringLiteral("--site"), QString());
+        // The signature beside the file goes with it; one that cannot be
+        // read is filed as it is and so marks the download as changed.
+        QString unreadable;
+        AuditSignature::readSignatureFile(name, request.signature, unreadable);
+        if (!unreadable.isEmpty() && request.signature.isEmpty())
+            request.signature = QByteArrayLiteral("unreadable");
+        request.keys = keys;
         const ArchiveImportResult result = importer.import(request);
         switch (result.status) {
         case ArchiveImportResult::Imported:
             io.err << name << ": download " << result.downloadId << ", " << result.events
-                   << " events, " << result.newEvents() << " new\n";
+                   << " events, " << result.newEvents() << " new";
+            if (result.signature == AuditSignature::Status::Changed)
+                io.err << ", changed after signing";
+            io.err << '\n';
             break;
         case ArchiveImportResult::AlreadyArchived:
             io.err << name << ": already in the archive as download " << result.downloadId << '\n';
@@ -219,9 +232,24 @@ int runArchiveExport(const Arguments &args, Output &io)
         io.err << QStringLiteral("No download %1 in the archive").arg(id) << '\n';
         return Failed;
     }
+    QByteArray signature;
+    if (!ArchiveSignatures::signatureOf(archive, id, signature)) {
+        io.err << archive.errorString() << '\n';
+        return Failed;
+    }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         io.err << AuditFile::unableToSaveText() << '\n';
+        return Failed;
+    }
+    // The signature filed with the download goes beside it, as it came; an
+    // older one there would no longer match.
+    QString error;
+    if (signature.isEmpty())
+        AuditSignature::removeSignatureFile(target);
+    else if (!AuditSignature::writeSignatureFile(target, signature, error)) {
+        io.err << "vkl-audit-cli: " << AuditSignature::signatureFileName(target) << ": " << error
+               << '\n';
         return Failed;
     }
     return Ok;
@@ -233,7 +261,9 @@ int runDownloads(const Arguments &args, Output &io)
     if (!openArchive(archive, io))
         return Failed;
     QVector<ArchiveDownload> downloads;
-    if (!ArchiveQueries(archive).downloads(downloads)) {
+    QHash<qint64, AuditSignature::Status> signatures;
+    if (!ArchiveQueries(archive).downloads(downloads) ||
+        !ArchiveSignatures::states(archive, SigningKeyStore().keyRing(), signatures)) {
         io.err << archive.errorString() << '\n';
         return Failed;
     }
@@ -242,20 +272,23 @@ int runDownloads(const Arguments &args, Output &io)
     if (!json)
         io.out << CsvText::record({QStringLiteral("Download"), QStringLiteral("Site"),
                                    QStringLiteral("Lock"), QStringLiteral("Downloaded"),
-                                   QStringLiteral("Events")});
+                                   QStringLiteral("Events"), QStringLiteral("Signature")});
     for (const ArchiveDownload &d : downloads) {
         const QString site = d.site.isEmpty() ? notAssignedText() : d.site;
         const QString lock = d.code == KeypadAddress ? Catalogue::deviceName(d.code) : d.serial;
         const QString when = timeText(d.downloadedAt, args);
+        const QString signature = ArchiveSignatures::columnText(
+            signatures.value(d.id, AuditSignature::Status::NotSigned));
         if (json)
             array.append(QJsonObject{{QStringLiteral("download"), double(d.id)},
                                      {QStringLiteral("site"), site},
                                      {QStringLiteral("lock"), lock},
                                      {QStringLiteral("downloaded"), when},
-                                     {QStringLiteral("events"), d.events}});
+                                     {QStringLiteral("events"), d.events},
+                                     {QStringLiteral("signature"), signature}});
         else
             io.out << CsvText::record(
-                {QString::number(d.id), site, lock, when, QString::number(d.events)});
+                {QString::number(d.id), site, lock, when, QString::number(d.events), signature});
     }
     if (json)
         io.out << jsonText(array);
@@ -325,7 +358,7 @@ int runArchive(const Arguments &args, Output &io)
 }
 
 int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const QString &source,
-                     Output &io)
+                     Output &io, const QByteArray &signature)
 {
     if (!args.options.contains(ArchiveOption))
         return Ok;
@@ -335,6 +368,9 @@ int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const Q
     ArchiveImportRequest request;
     request.fileBytes = fileBytes;
     request.source = ArchiveImporter::sourceOf(source);
+    request.signature = signature;
+    if (!signature.isEmpty())
+        request.keys = SigningKeyStore().keyRing();
     const ArchiveImportResult result = ArchiveImporter(archive).import(request);
     switch (result.status) {
     case ArchiveImportResult::Imported:
