@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("newer, no overlap")
             << timelineRecords(0, 9) << timelineRecords(20, 29) << 10 << 0;
         QTest::newRow("older, no overlap")
-            << timelineRecords(20, 29) << timelineRecords(0, 9) << 0 << 10;
+            << timelineRecords(20, 29) << timelineRecords(0, 9) << 10 << 0;
         // The same event twice in one second inside one download: both stay,
         // and a later download holding them again adds nothing.
         QTest::newRow("twin records, new")
@@ -70,6 +70,10 @@ private slots:
                                              << (rec('x') + rec('x') + rec('a')) << 0 << 0;
         QTest::newRow("second twin is new")
             << (rec('x') + rec('a')) << (rec('x') + rec('x') + rec('a')) << 1 << 0;
+        // One repeated record without a valid time at the edges is no
+        // overlap: both records stay.
+        QTest::newRow("repeated record without time at the edge")
+            << (rec('x') + rec('a')) << (rec('b') + rec('x')) << 2 << 0;
     }
 
     void alignment()
@@ -78,11 +82,12 @@ private slots:
         QFETCH(QByteArray, download);
         QFETCH(int, newer);
         QFETCH(int, older);
-        const HistoryAlignment::Placement p =
-            HistoryAlignment::place(records(history), records(download));
-        QCOMPARE(p.newer, newer);
-        QCOMPARE(p.older, older);
-        QCOMPARE(p.overlap + p.added(), download.size() / 8);
+        const QVector<HistoryAlignment::Records> downloads = {records(history), records(download)};
+        const HistoryAlignment::Merged m = HistoryAlignment::merge(downloads, 1);
+        QCOMPARE(m.newer, newer);
+        QCOMPARE(m.older, older);
+        QCOMPARE(m.between, 0);
+        QCOMPARE(m.records.size(), history.size() / 8 + newer + older);
     }
 
     // Downloads arriving out of order make one history that reads exactly as
