@@ -1,6 +1,7 @@
 #include "archiveimport.h"
 
 #include "archivedatabase.h"
+#include "archivehistory.h"
 #include "archivesql.h"
 #include "historyalignment.h"
 
@@ -347,6 +348,10 @@ ArchiveImportResult ArchiveImporter::import(const ArchiveImportRequest &request)
     if (!document.loadBytes(request.fileBytes)) {
         result.status = ArchiveImportResult::NotValid;
         result.error = document.errorString();
+        return result;
+    }
+    if (isReservedSiteName(request.site)) {
+        result.error = reservedSiteNameText(request.site);
         return result;
     }
     const QString digest = QString::fromLatin1(
