@@ -316,6 +316,10 @@ bool ArchiveDatabase::beginWrite()
         m_error = lostText();
         return false;
     }
+    if (m_readOnly) {
+        m_error = tr("The archive %1 is read-only.").arg(shownLocation(m_location));
+        return false;
+    }
     QSqlDatabase db = database();
     QSqlQuery q(db);
     const QString busy =
