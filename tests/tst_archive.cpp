@@ -364,8 +364,8 @@ private slots:
         QTest::newRow("user:password@") << "postgresql://u:secret@host/db" << password;
         QTest::newRow("user:password@, mistyped") << "postgresq://u:secret@host/db" << password;
         QTest::newRow("?password=") << "postgresql://u@host/db?password=secret" << password;
-        QTest::newRow("&Password=") << "postgres://u@host/db?sslmode=require&Password=secret"
-                                    << password;
+        QTest::newRow("&Password=")
+            << "postgres://u@host/db?sslmode=require&Password=secret" << password;
         QTest::newRow("key/value") << "host=db.example dbname=vkl password = secret" << password;
     }
 
@@ -377,7 +377,8 @@ private slots:
         QDir::setCurrent(m_home->path());
         ArchiveDatabase archive(location);
         const bool opened = archive.open();
-        const QStringList left = QDir(m_home->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        const QStringList left =
+            QDir(m_home->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         QDir::setCurrent(before);
         QVERIFY(!opened);
         QVERIFY2(archive.errorString().contains(message), qPrintable(archive.errorString()));
@@ -419,7 +420,8 @@ private slots:
         } else if (content == QLatin1String("archive")) {
             ArchiveDatabase archive(m_location);
             QVERIFY(archive.open());
-            ArchiveImporter(archive).import({downloadFile("K1", timelineRecords(0, 9), at(1)), {}, {}});
+            ArchiveImporter(archive).import(
+                {downloadFile("K1", timelineRecords(0, 9), at(1)), {}, {}});
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         const bool existed = QFile::exists(m_location);
@@ -459,7 +461,7 @@ private slots:
         auto mode = [](const QString &path) {
             struct stat st;
             return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777)
-                                                                        : -1;
+                                                                         : -1;
         };
         QCOMPARE(mode(nested), 0600);
         QCOMPARE(mode(m_home->path() + QStringLiteral("/a/b")), 0700);
@@ -477,8 +479,10 @@ private slots:
         ArchiveDatabase archive(m_location);
         QVERIFY(archive.open());
         ArchiveImporter importer(archive);
-        const ArchiveImportResult r = importer.import(
-            {downloadFile("K1", timelineRecords(0, 9), at(1)), QStringLiteral(" not  ASSIGNED "), {}});
+        const ArchiveImportResult r =
+            importer.import({downloadFile("K1", timelineRecords(0, 9), at(1)),
+                             QStringLiteral(" not  ASSIGNED "),
+                             {}});
         QCOMPARE(r.status, ArchiveImportResult::Failed);
         QVERIFY2(r.error.contains(QStringLiteral("choose another name")), qPrintable(r.error));
         QCOMPARE(importer.import({downloadFile("K1", timelineRecords(0, 9), at(1)), {}, {}}).status,

@@ -212,8 +212,8 @@ private slots:
         QTest::newRow("sites") << QStringList{"archive", "sites"};
         QTest::newRow("events") << QStringList{"archive", "events", "--lock", "K1"};
         QTest::newRow("downloads") << QStringList{"archive", "downloads"};
-        QTest::newRow("export") << QStringList{"archive", "export", "--download", "1", "-o",
-                                               "out.aud"};
+        QTest::newRow("export") << QStringList{"archive", "export", "--download",
+                                               "1",       "-o",     "out.aud"};
     }
 
     void readCommandsCreateNothing()

@@ -120,8 +120,8 @@ QVector<Row> expectedHistory(const Life &life, const QVector<Window> &windows)
             continue;
         const QByteArray r = life.record(s);
         const quint8 *b = reinterpret_cast<const quint8 *>(r.constData());
-        const qint64 time = seconds(
-            QDateTime(QDate(2000 + b[0], b[1], b[2]), QTime(b[3], b[4], b[5]), Qt::UTC));
+        const qint64 time =
+            seconds(QDateTime(QDate(2000 + b[0], b[1], b[2]), QTime(b[3], b[4], b[5]), Qt::UTC));
         rows.append({time, b[6], b[7], first});
     }
     return rows;
@@ -221,8 +221,8 @@ private slots:
             }
             QFile::remove(location);
         } while (std::next_permutation(order.begin(), order.end()));
-        qInfo("%s: %d permutations, one history of %d rows", QTest::currentDataTag(),
-              permutations, rows);
+        qInfo("%s: %d permutations, one history of %d rows", QTest::currentDataTag(), permutations,
+              rows);
     }
 
     // Ten and then forty overlapping windows of one lock in random orders.
@@ -244,11 +244,13 @@ private slots:
         QRandomGenerator random(4711);
         for (int k = 0; k < windows; ++k)
             if (k % 7 != 3)
-                w.append({60 * k, 60 * k + 149 + int(random.bounded(40)), int(random.bounded(300))});
+                w.append(
+                    {60 * k, 60 * k + 149 + int(random.bounded(40)), int(random.bounded(300))});
         Life life;
         QVector<QByteArray> files;
         for (const Window &x : w)
-            files << downloadFile("R1", life.window(x.oldest, x.newest), at(x.day, 10, files.size() % 60));
+            files << downloadFile("R1", life.window(x.oldest, x.newest),
+                                  at(x.day, 10, files.size() % 60));
         QVector<Row> reference;
         for (int round = 0; round < orders; ++round) {
             QVector<int> order(files.size());

@@ -231,8 +231,8 @@ private slots:
                                              "pg_backend_pid()")));
         }
         for (int i = 2; i <= 3; ++i) {
-            const ArchiveImportResult r = importer.import(
-                {downloadFile("K1", timelineRecords(0, 9 + i), at(i)), {}, {}});
+            const ArchiveImportResult r =
+                importer.import({downloadFile("K1", timelineRecords(0, 9 + i), at(i)), {}, {}});
             QCOMPARE(r.status, ArchiveImportResult::Failed);
             QVERIFY2(r.error.contains(QStringLiteral("connection to the archive server")) &&
                          r.error.contains(QStringLiteral("was lost: ")),

@@ -331,7 +331,8 @@ private slots:
                                         << "~/.pgpass";
         QTest::newRow("?password=") << "postgresql://tech@archive.example/vkl?password=secret"
                                     << "~/.pgpass";
-        QTest::newRow("key/value") << "host=archive.example password=secret" << "~/.pgpass";
+        QTest::newRow("key/value") << "host=archive.example password=secret"
+                                   << "~/.pgpass";
         QTest::newRow("mistyped scheme") << "postgresq://tech@archive.example/vkl"
                                          << "neither a file nor a PostgreSQL address";
     }

@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QUrl>
 
 #ifdef Q_OS_UNIX
@@ -30,11 +30,6 @@ QString nextConnectionName()
 // Any number identifies the archive's writer lock among the server's
 // advisory locks; every tool uses the same one.
 constexpr qint64 WriterLockKey = 0x564B4C41;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
 
 // Creates the missing folders of `folder`, each readable by its owner only.
 bool makePrivateFolders(const QString &folder)
@@ -97,14 +92,17 @@ bool ArchiveDatabase::holdsPassword(const QString &location)
 QString ArchiveDatabase::locationProblem(const QString &location)
 {
     if (holdsPassword(location))
-        return tr("The archive location must not hold a password: the PostgreSQL password "
-                  "file or service file supplies it.");
+        return QCoreApplication::translate(
+            "Archive", "The archive location must not hold a password: the PostgreSQL password "
+                       "file or service file supplies it.");
     // One letter before the colon is a drive, not a scheme.
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     if (!isPostgresLocation(location) &&
         (location.contains(QLatin1String("://")) || scheme.match(location).hasMatch()))
-        return tr("The archive location %1 is neither a file nor a PostgreSQL address: write a "
-                  "file path or postgresql://user@host[:port]/database.")
+        return QCoreApplication::translate(
+                   "Archive",
+                   "The archive location %1 is neither a file nor a PostgreSQL address: write a "
+                   "file path or postgresql://user@host[:port]/database.")
             .arg(shownLocation(location));
     return QString();
 }
@@ -134,8 +132,8 @@ bool ArchiveDatabase::open(Access access)
         return false;
     m_open = m_postgres ? openPostgres(access) : openSqlite(access);
     if (m_open) {
-        const bool ready = m_readOnly ? ArchiveSchema::isReadable(*this)
-                                      : ArchiveSchema::bringUpToDate(*this);
+        const bool ready =
+            m_readOnly ? ArchiveSchema::isReadable(*this) : ArchiveSchema::bringUpToDate(*this);
         if (!ready) {
             database().close();
             m_open = false;
@@ -151,7 +149,9 @@ bool ArchiveDatabase::createSqliteFile(const QString &shown)
 {
     const QFileInfo info(m_location);
     if (!makePrivateFolders(info.absolutePath()) || !QFileInfo(info.absolutePath()).isWritable()) {
-        m_error = tr("The archive %1 cannot be created in its folder.").arg(shown);
+        m_error = QCoreApplication::translate("Archive",
+                                              "The archive %1 cannot be created in its folder.")
+                      .arg(shown);
         return false;
     }
 #ifdef Q_OS_UNIX
@@ -161,7 +161,9 @@ bool ArchiveDatabase::createSqliteFile(const QString &shown)
     if (fd < 0) {
         if (errno == EEXIST)
             return true;
-        m_error = tr("The archive %1 cannot be created in its folder.").arg(shown);
+        m_error = QCoreApplication::translate("Archive",
+                                              "The archive %1 cannot be created in its folder.")
+                      .arg(shown);
         return false;
     }
     ::fchmod(fd, 0600);
@@ -187,27 +189,29 @@ void ArchiveDatabase::dropCreatedFile()
 bool ArchiveDatabase::openSqlite(Access access)
 {
     if (m_location.isEmpty()) {
-        m_error = tr("No archive location is set.");
+        m_error = QCoreApplication::translate("Archive", "No archive location is set.");
         return false;
     }
     const QFileInfo info(m_location);
     const QString shown = shownLocation(m_location);
     if (info.exists() && !info.isFile()) {
-        m_error = tr("The archive %1 is not a database.").arg(shown);
+        m_error =
+            QCoreApplication::translate("Archive", "The archive %1 is not a database.").arg(shown);
         return false;
     }
     if (access == Access::Read && !info.exists()) {
-        m_error = tr("No archive at %1.").arg(shown);
+        m_error = QCoreApplication::translate("Archive", "No archive at %1.").arg(shown);
         return false;
     }
-    m_readOnly = access == Access::Read || (access == Access::Browse && info.exists() &&
-                                            !info.isWritable());
+    m_readOnly =
+        access == Access::Read || (access == Access::Browse && info.exists() && !info.isWritable());
     if (!m_readOnly && info.exists() && !info.isWritable()) {
-        m_error = tr("The archive %1 is read-only.").arg(shown);
+        m_error = QCoreApplication::translate("Archive", "The archive %1 is read-only.").arg(shown);
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_error = tr("The SQLite driver of Qt is not installed.");
+        m_error =
+            QCoreApplication::translate("Archive", "The SQLite driver of Qt is not installed.");
         return false;
     }
     if (!m_readOnly && !info.exists() && !createSqliteFile(shown))
@@ -220,15 +224,16 @@ bool ArchiveDatabase::openSqlite(Access access)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open()) {
-        m_error =
-            tr("The archive %1 cannot be opened: %2").arg(shown, db.lastError().text());
+        m_error = QCoreApplication::translate("Archive", "The archive %1 cannot be opened: %2")
+                      .arg(shown, db.lastError().text());
         return false;
     }
     // SQLite reads the header only at the first statement: a foreign file
     // shows here.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_error = tr("The archive %1 is not a database.").arg(shown);
+        m_error =
+            QCoreApplication::translate("Archive", "The archive %1 is not a database.").arg(shown);
         db.close();
         return false;
     }
@@ -243,18 +248,21 @@ bool ArchiveDatabase::openPostgres(Access access)
     const QUrl url(m_location, QUrl::StrictMode);
     const QString database = url.path().mid(1);
     if (!url.isValid() || url.host().isEmpty() || database.isEmpty() || database.contains('/')) {
-        m_error = tr("The archive location %1 is not valid: write "
-                     "postgresql://user@host[:port]/database.")
-                      .arg(shownLocation(m_location));
+        m_error =
+            QCoreApplication::translate("Archive", "The archive location %1 is not valid: write "
+                                                   "postgresql://user@host[:port]/database.")
+                .arg(shownLocation(m_location));
         return false;
     }
     if (!url.password().isEmpty()) {
-        m_error = tr("The archive location must not hold a password: the PostgreSQL password "
-                     "file or service file supplies it.");
+        m_error = QCoreApplication::translate(
+            "Archive", "The archive location must not hold a password: the PostgreSQL password "
+                       "file or service file supplies it.");
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        m_error = tr("The PostgreSQL driver of Qt is not installed.");
+        m_error =
+            QCoreApplication::translate("Archive", "The PostgreSQL driver of Qt is not installed.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
@@ -265,7 +273,8 @@ bool ArchiveDatabase::openPostgres(Access access)
         db.setUserName(url.userName());
     db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(ConnectTimeoutSeconds));
     if (!db.open()) {
-        m_error = tr("The archive server %1 cannot be reached or refused the login: %2")
+        m_error = QCoreApplication::translate(
+                      "Archive", "The archive server %1 cannot be reached or refused the login: %2")
                       .arg(url.host() +
                                (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString()),
                            db.lastError().text().trimmed());
@@ -274,15 +283,15 @@ bool ArchiveDatabase::openPostgres(Access access)
     QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
     m_readOnly = access == Access::Read;
     if (m_readOnly)
-        QSqlQuery(db).exec(
-            QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+        QSqlQuery(db).exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
     return true;
 }
 
 QString ArchiveDatabase::lostText() const
 {
     const QUrl url(m_location);
-    return tr("The connection to the archive server %1 was lost: %2")
+    return QCoreApplication::translate("Archive",
+                                       "The connection to the archive server %1 was lost: %2")
         .arg(url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString()),
              m_lostReason);
 }
@@ -317,14 +326,17 @@ bool ArchiveDatabase::beginWrite()
         return false;
     }
     if (m_readOnly) {
-        m_error = tr("The archive %1 is read-only.").arg(shownLocation(m_location));
+        m_error = QCoreApplication::translate("Archive", "The archive %1 is read-only.")
+                      .arg(shownLocation(m_location));
         return false;
     }
     QSqlDatabase db = database();
     QSqlQuery q(db);
     const QString busy =
-        tr("Another import holds the archive %1; it was given up after %2 seconds. Try again "
-           "when that import has finished.")
+        QCoreApplication::translate(
+            "Archive",
+            "Another import holds the archive %1; it was given up after %2 seconds. Try again "
+            "when that import has finished.")
             .arg(shownLocation(m_location))
             .arg(WriterWaitSeconds);
     if (m_postgres) {

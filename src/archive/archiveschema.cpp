@@ -111,8 +111,8 @@ bool isReadable(ArchiveDatabase &archive)
         if (holdsOtherTables(archive))
             notOurs(archive);
         else
-            archive.setError(QCoreApplication::translate("Archive", "No archive at %1.")
-                                 .arg(shownOf(archive)));
+            archive.setError(
+                QCoreApplication::translate("Archive", "No archive at %1.").arg(shownOf(archive)));
         return false;
     }
     if (version != CurrentVersion) {

@@ -125,9 +125,8 @@ void Merger::add(const Records &newestFirst, int index, bool track, Merged &out)
     }
     // The stretches joined: the most shared first; at most one may reach
     // beyond the download on each side.
-    std::stable_sort(found.begin(), found.end(), [](const Placement &a, const Placement &b) {
-        return a.shared > b.shared;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Placement &a, const Placement &b) { return a.shared > b.shared; });
     std::vector<Placement> joined;
     bool olderTaken = false, newerTaken = false;
     for (const Placement &p : found) {
@@ -169,11 +168,11 @@ void Merger::add(const Records &newestFirst, int index, bool track, Merged &out)
     }
 
     // The largest joined stretch takes the download and the others.
-    auto largest = std::max_element(joined.begin(), joined.end(),
-                                    [&](const Placement &a, const Placement &b) {
-                                        return m_stretches[size_t(a.stretch)]->records.size() <
-                                               m_stretches[size_t(b.stretch)]->records.size();
-                                    });
+    auto largest =
+        std::max_element(joined.begin(), joined.end(), [&](const Placement &a, const Placement &b) {
+            return m_stretches[size_t(a.stretch)]->records.size() <
+                   m_stretches[size_t(b.stretch)]->records.size();
+        });
     const Placement base = *largest;
     Stretch &target = *m_stretches[size_t(base.stretch)];
     // Download record i is at target coordinate i + shift.
@@ -292,10 +291,9 @@ Merged Merger::result(Merged out) const
             return a.oldest > b.oldest;
         if (a.firstSource != b.firstSource)
             return a.firstSource < b.firstSource;
-        return std::lexicographical_compare(a.stretch->records.crbegin(),
-                                            a.stretch->records.crend(),
-                                            b.stretch->records.crbegin(),
-                                            b.stretch->records.crend());
+        return std::lexicographical_compare(
+            a.stretch->records.crbegin(), a.stretch->records.crend(), b.stretch->records.crbegin(),
+            b.stretch->records.crend());
     });
     for (const Key &k : keys) {
         const Stretch &st = *k.stretch;

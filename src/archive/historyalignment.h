@@ -35,8 +35,8 @@ QByteArray toBytes(const Records &records, int from, int count);
 
 struct Merged
 {
-    Records records;          // the whole history, newest first, stretch after stretch
-    QVector<int> source;      // per record: index of the first download (in the given order) holding it
+    Records records;     // the whole history, newest first, stretch after stretch
+    QVector<int> source; // per record: index of the first download (in the given order) holding it
     QVector<int> stretchEnds; // per stretch: the index one past its last record
     // For the download `track` of merge(): its records that no download
     // before it (in the given order) held, newest side, oldest side and in

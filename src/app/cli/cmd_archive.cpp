@@ -148,12 +148,11 @@ int runSites(const Arguments &args, Output &io)
         return Ok;
     }
     io.out << csvRecord({QStringLiteral("Site"), QStringLiteral("Locks"),
-                               QStringLiteral("Downloads"), QStringLiteral("Last download"),
-                               QStringLiteral("Events")});
+                         QStringLiteral("Downloads"), QStringLiteral("Last download"),
+                         QStringLiteral("Events")});
     for (const ArchiveSite &s : sites)
-        io.out << csvRecord({s.name, s.locks.join(QLatin1Char(' ')),
-                                   QString::number(s.downloads), timeText(s.lastDownload, args),
-                                   QString::number(s.events)});
+        io.out << csvRecord({s.name, s.locks.join(QLatin1Char(' ')), QString::number(s.downloads),
+                             timeText(s.lastDownload, args), QString::number(s.events)});
     return Ok;
 }
 
@@ -206,8 +205,8 @@ int runArchiveEvents(const Arguments &args, Output &io)
     QJsonArray array;
     if (!json)
         io.out << csvRecord({QStringLiteral("Device"), QStringLiteral("Date"),
-                                   QStringLiteral("User"), QStringLiteral("Event"),
-                                   QStringLiteral("First seen")});
+                             QStringLiteral("User"), QStringLiteral("Event"),
+                             QStringLiteral("First seen")});
     for (const ArchiveHistoryRow &row : rows) {
         const AuditEvent &e = row.event;
         if (since && e.time < since)
@@ -271,8 +270,8 @@ int runDownloads(const Arguments &args, Output &io)
     QJsonArray array;
     if (!json)
         io.out << csvRecord({QStringLiteral("Download"), QStringLiteral("Site"),
-                                   QStringLiteral("Lock"), QStringLiteral("Downloaded"),
-                                   QStringLiteral("Events")});
+                             QStringLiteral("Lock"), QStringLiteral("Downloaded"),
+                             QStringLiteral("Events")});
     for (const ArchiveDownload &d : downloads) {
         const QString site = d.site.isEmpty() ? notAssignedText() : d.site;
         const QString lock = d.code == KeypadAddress ? Catalogue::deviceName(d.code) : d.serial;
