@@ -2,8 +2,6 @@
 
 #include "audit/auditdecoder.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -29,7 +27,6 @@ struct Stretch
     std::deque<quint64> records;
     std::deque<int> source;
     qint64 first = 0;
-    QHash<quint64, std::vector<qint64>> at; // record -> its coordinates
 
     qint64 end() const { return first + qint64(records.size()); }
     quint64 record(qint64 c) const { return records[size_t(c - first)]; }
@@ -86,9 +83,6 @@ void Merger::add(const Records &newestFirst, int index, bool track, Merged &out)
     if (n == 0)
         return;
     std::vector<quint64> d(newestFirst.crbegin(), newestFirst.crend()); // oldest first
-    QHash<quint64, std::vector<qint64>> inDownload;
-    for (qint64 i = 0; i < n; ++i)
-        inDownload[d[size_t(i)]].push_back(i);
 
     // The best placement on each stretch: the most shared records, then the
     // smallest offset. Every overlap holds the download's oldest record or
@@ -98,13 +92,17 @@ void Merger::add(const Records &newestFirst, int index, bool track, Merged &out)
         const Stretch *st = m_stretches[size_t(s)].get();
         if (!st)
             continue;
+        // Plain scans: cheaper than keeping an index of every record.
         std::vector<qint64> offsets;
-        const auto hit = st->at.constFind(d[0]);
-        if (hit != st->at.constEnd())
-            offsets = *hit;
-        const auto back = inDownload.constFind(st->records.front());
-        if (back != inDownload.constEnd())
-            for (qint64 i : *back)
+        qint64 c = st->first;
+        for (const quint64 r : st->records) {
+            if (r == d[0])
+                offsets.push_back(c);
+            ++c;
+        }
+        const quint64 oldest = st->records.front();
+        for (qint64 i = 1; i < n; ++i)
+            if (d[size_t(i)] == oldest)
                 offsets.push_back(st->first - i);
         Placement best;
         for (qint64 offset : offsets) {
@@ -161,8 +159,6 @@ void Merger::add(const Records &newestFirst, int index, bool track, Merged &out)
         auto st = std::make_unique<Stretch>();
         st->records.assign(d.begin(), d.end());
         st->source.assign(size_t(n), index);
-        for (qint64 i = 0; i < n; ++i)
-            st->at[d[size_t(i)]].push_back(i);
         m_stretches.push_back(std::move(st));
         return;
     }
@@ -183,11 +179,9 @@ void Merger::add(const Records &newestFirst, int index, bool track, Merged &out)
             target.records.push_front(record);
             target.source.push_front(source);
             --target.first;
-            target.at[record].push_back(c);
         } else if (c >= target.end()) {
             target.records.push_back(record);
             target.source.push_back(source);
-            target.at[record].push_back(c);
         } else if (source < target.sourceAt(c)) {
             target.sourceAt(c) = source;
         }
