@@ -93,6 +93,35 @@ private slots:
         QCOMPARE(m.records.size(), history.size() / 8 + newer + older);
     }
 
+    // The records counted for the history are the ones the decoder reads:
+    // up to a record of zeros or to the end-of-list mark.
+    void deviceRecordsAsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<int>("count");
+        QByteArray marked = timelineRecords(0, 9);
+        marked[5 * 8 + 6] = char(0x21); // record 5 ends the list: 5 records
+        QByteArray first = timelineRecords(0, 9);
+        first[6] = char(0x26);
+        QTest::newRow("plain") << timelineRecords(0, 9) << 10;
+        QTest::newRow("end mark") << marked << 5;
+        QTest::newRow("end mark first") << first << 0;
+        QTest::newRow("full image") << timelineRecords(0, 5624) << 5625;
+    }
+
+    void deviceRecordsAsDecoded()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(int, count);
+        const QByteArray file = downloadFile("K1", records, at(1));
+        AuditDocument document;
+        QVERIFY(document.loadBytes(file));
+        QCOMPARE(document.held().lockList.size(), count);
+        QCOMPARE(ArchiveImporter::deviceRecords(file), records.left(count * 8).isEmpty()
+                                                           ? HistoryAlignment::Records()
+                                                           : HistoryAlignment::fromBytes(records.left(count * 8)));
+    }
+
     // Downloads arriving out of order make one history that reads exactly as
     // a single file holding all its records, dynamic users across the
     // downloads' borders included; every row knows its first download.
@@ -147,11 +176,13 @@ private slots:
         const int resolved = 10000 + (98 & 0x1F) * 256 + 7;
         QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
                             [&](const ArchiveHistoryRow &r) { return r.event.user == resolved; }));
-        // First downloads: 399..300 came with download 3, 299..100 with 1,
-        // 99..0 with 2.
+        // First downloads, by download time whatever the arrival: 399..300
+        // only in download 3, 299..200 first in 1, 199..0 first in 2 (the
+        // earliest, imported second).
         QCOMPARE(rows.first().downloadId, qint64(3));
         QCOMPARE(rows.last().downloadId, qint64(2));
         QCOMPARE(rows[150].downloadId, qint64(1));
+        QCOMPARE(rows[250].downloadId, qint64(2));
         QCOMPARE(rows.first().firstSeen,
                  qint64(QDate(2000, 1, 1).daysTo(at(20).date())) * 86400 + 10 * 3600);
 

@@ -5,7 +5,6 @@
 #include "archivesql.h"
 #include "historyalignment.h"
 
-#include "audit/auditdecoder.h"
 #include "documents/auditdocument.h"
 #include "protocol/lockfamily.h"
 
@@ -246,8 +245,7 @@ bool ImportRun::run(const AuditDocument &document, const QString &digest)
                                 ArchiveImporter::deviceRecords(all.value(3).toByteArray())});
         }
         entries.append({id, downloadedAt, digest,
-                        HistoryAlignment::fromBytes(document.file().auditImage.left(
-                            held.lockList.size() * HistoryAlignment::RecordSize))});
+                        ArchiveImporter::deviceRecords(m_request.fileBytes)});
         std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
             return a.downloadedAt != b.downloadedAt ? a.downloadedAt < b.downloadedAt
                                                     : a.digest < b.digest;
@@ -330,10 +328,26 @@ HistoryAlignment::Records ArchiveImporter::deviceRecords(const QByteArray &fileB
     if (!reader.read(fileBytes) || reader.data().isKeyFile())
         return {};
     const QByteArray &image = reader.data().auditImage;
-    AuditEventList keypad, lock;
-    AuditDecoder::decodeAuditImage(reinterpret_cast<const quint8 *>(image.constData()),
-                                   image.size(), reader.data().device, keypad, lock);
-    return HistoryAlignment::fromBytes(image.left(lock.size() * HistoryAlignment::RecordSize));
+    // The records the decoder reads (AuditDecoder::decodeAuditImage): up to
+    // a record of zeros, or up to a record whose successor marks the list's
+    // end. Counted here without decoding: every import counts the records
+    // of all of a device's downloads.
+    constexpr int Size = HistoryAlignment::RecordSize;
+    auto endsList = [](char event) { return quint8(event) == 0x21 || quint8(event) == 0x26; };
+    const int records = image.size() / Size;
+    int count = 0;
+    if (records > 0 && !endsList(image[6])) {
+        for (; count < records; ++count) {
+            const char *r = image.constData() + count * Size;
+            if (std::all_of(r, r + Size, [](char b) { return b == 0; }))
+                break;
+            if (count + 1 < records && endsList(r[Size + 6])) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return HistoryAlignment::fromBytes(image.left(count * Size));
 }
 
 QString ArchiveImporter::sourceOf(const QString &interfaceText)
