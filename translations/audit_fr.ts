@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Events without a date: %1</source>
-        <translation>Événements sans date : %1</translation>
+        <translation>Événements sans date&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -154,15 +154,15 @@
     </message>
     <message>
         <source>The archive %1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir l&apos;archive %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;archive %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The archive location %1 is not valid: write postgresql://user@host[:port]/database.</source>
-        <translation>L&apos;emplacement d&apos;archive %1 n&apos;est pas valide : écrivez postgresql://utilisateur@hôte[:port]/base.</translation>
+        <translation>L&apos;emplacement d&apos;archive %1 n&apos;est pas valide&#xa0;: écrivez postgresql://utilisateur@hôte[:port]/base.</translation>
     </message>
     <message>
         <source>The archive location must not hold a password: the PostgreSQL password file or service file supplies it.</source>
-        <translation>L&apos;emplacement d&apos;archive ne doit pas contenir de mot de passe : le fichier de mots de passe ou de services de PostgreSQL le fournit.</translation>
+        <translation>L&apos;emplacement d&apos;archive ne doit pas contenir de mot de passe&#xa0;: le fichier de mots de passe ou de services de PostgreSQL le fournit.</translation>
     </message>
     <message>
         <source>The PostgreSQL driver of Qt is not installed.</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>The archive server %1 cannot be reached or refused the login: %2</source>
-        <translation>Le serveur d&apos;archive %1 est injoignable ou a refusé la connexion : %2</translation>
+        <translation>Le serveur d&apos;archive %1 est injoignable ou a refusé la connexion&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not assigned</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>The archive %1 cannot be prepared: %2</source>
-        <translation>Impossible de préparer l&apos;archive %1 : %2</translation>
+        <translation>Impossible de préparer l&apos;archive %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Archive: %1</source>
-        <translation>Archive : %1</translation>
+        <translation>Archive&#xa0;: %1</translation>
     </message>
     <message>
         <source>Whole installation</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Empty: the archive beside the settings. A file path, or postgresql://user@host[:port]/database (the password comes from the PostgreSQL password file).</source>
-        <translation>Vide : l&apos;archive à côté des réglages. Un chemin de fichier, ou postgresql://utilisateur@hôte[:port]/base (le mot de passe vient du fichier de mots de passe de PostgreSQL).</translation>
+        <translation>Vide&#xa0;: l&apos;archive à côté des réglages. Un chemin de fichier, ou postgresql://utilisateur@hôte[:port]/base (le mot de passe vient du fichier de mots de passe de PostgreSQL).</translation>
     </message>
     <message>
         <source>Location</source>
@@ -406,19 +406,19 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation>Version firmware :</translation>
+        <translation>Version firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware date:</source>
-        <translation>Date firmware :</translation>
+        <translation>Date firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -426,15 +426,15 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation>Numéro de série :</translation>
+        <translation>Numéro de série&#xa0;:</translation>
     </message>
     <message>
         <source>Time delay:</source>
-        <translation>Retard d&apos;ouverture :</translation>
+        <translation>Retard d&apos;ouverture&#xa0;:</translation>
     </message>
     <message>
         <source>Open window:</source>
-        <translation>Fenêtre d&apos;ouverture :</translation>
+        <translation>Fenêtre d&apos;ouverture&#xa0;:</translation>
     </message>
     <message>
         <source>Time Lock</source>
@@ -790,7 +790,7 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Download time and date: </source>
-        <translation>Date et heure du téléchargement : </translation>
+        <translation>Date et heure du téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Installed</source>
@@ -934,15 +934,15 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>The audit on screen was read from a device and has not been saved. Do you want to save it?</source>
-        <translation>L&apos;audit affiché a été lu sur un appareil et n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer ?</translation>
+        <translation>L&apos;audit affiché a été lu sur un appareil et n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Warning: this operation will delete all data in Dallas key. Do you want to proceed?</source>
-        <translation>Attention : cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer ?</translation>
+        <translation>Attention&#xa0;: cette opération effacera toutes les données de la clé Dallas. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>An update is available. Do you want to download and install it?</source>
-        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer ?</translation>
+        <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
     </message>
     <message>
         <source>Audit</source>
@@ -986,7 +986,7 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Not archived: %1</source>
-        <translation>Non archivé : %1</translation>
+        <translation>Non archivé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 new events since %2</source>
@@ -1008,7 +1008,7 @@ d&apos;audit Dallas</translation>
     <name>SelectLockDialog</name>
     <message>
         <source>Number of events to download:</source>
-        <translation>Nombre d&apos;événements à télécharger :</translation>
+        <translation>Nombre d&apos;événements à télécharger&#xa0;:</translation>
     </message>
     <message>
         <source>(0 = all)</source>
@@ -1215,7 +1215,7 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>The update has been stored as &quot;%1&quot;. It installs on Windows only, so it has not been started.</source>
-        <translation>La mise à jour a été enregistrée sous « %1 ». Elle ne s&apos;installe que sous Windows ; elle n&apos;a donc pas été lancée.</translation>
+        <translation>La mise à jour a été enregistrée sous «&#xa0;%1&#xa0;». Elle ne s&apos;installe que sous Windows&#xa0;; elle n&apos;a donc pas été lancée.</translation>
     </message>
 </context>
 <context>
