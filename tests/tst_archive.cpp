@@ -117,9 +117,10 @@ private slots:
         AuditDocument document;
         QVERIFY(document.loadBytes(file));
         QCOMPARE(document.held().lockList.size(), count);
-        QCOMPARE(ArchiveImporter::deviceRecords(file), records.left(count * 8).isEmpty()
-                                                           ? HistoryAlignment::Records()
-                                                           : HistoryAlignment::fromBytes(records.left(count * 8)));
+        QCOMPARE(ArchiveImporter::deviceRecords(file),
+                 records.left(count * 8).isEmpty()
+                     ? HistoryAlignment::Records()
+                     : HistoryAlignment::fromBytes(records.left(count * 8)));
     }
 
     // Downloads arriving out of order make one history that reads exactly as

@@ -244,8 +244,8 @@ bool ImportRun::run(const AuditDocument &document, const QString &digest)
                                 all.value(2).toString(),
                                 ArchiveImporter::deviceRecords(all.value(3).toByteArray())});
         }
-        entries.append({id, downloadedAt, digest,
-                        ArchiveImporter::deviceRecords(m_request.fileBytes)});
+        entries.append(
+            {id, downloadedAt, digest, ArchiveImporter::deviceRecords(m_request.fileBytes)});
         std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
             return a.downloadedAt != b.downloadedAt ? a.downloadedAt < b.downloadedAt
                                                     : a.digest < b.digest;

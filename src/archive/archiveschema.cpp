@@ -73,10 +73,13 @@ void unreadable(ArchiveDatabase &archive)
 }
 
 // A database without our version table but with tables of its own belongs
-// to something else.
+// to something else. Both are read at once: another tool may be creating
+// the archive meanwhile, and its tables appear together with the version
+// table.
 bool holdsOtherTables(ArchiveDatabase &archive)
 {
-    return !archive.database().tables().isEmpty();
+    const QStringList tables = archive.database().tables();
+    return !tables.isEmpty() && !tables.contains(QStringLiteral("archive_schema"));
 }
 
 void notOurs(ArchiveDatabase &archive)
