@@ -238,8 +238,6 @@ private slots:
                          r.error.contains(QStringLiteral("was lost: ")),
                      qPrintable(r.error));
             QVERIFY2(!r.error.trimmed().endsWith(QLatin1Char(':')), qPrintable(r.error));
-            if (i == 2)
-                qInfo("%s", qPrintable(r.error));
         }
     }
 

@@ -311,9 +311,10 @@ void ArchiveDatabase::setSqlError(const QSqlError &error)
     if (probe.exec(QStringLiteral("SELECT 1")) ||
         !isConnectionCode(probe.lastError().nativeErrorCode()))
         return;
-    m_lostReason = m_error;
+    // One line: the message is printed once per file it affects.
+    m_lostReason = m_error.simplified();
     if (m_lostReason.isEmpty())
-        m_lostReason = probe.lastError().text().trimmed();
+        m_lostReason = probe.lastError().text().simplified();
     if (m_lostReason.isEmpty())
         m_lostReason = QStringLiteral("no reason given");
     m_error = lostText();
