@@ -9,11 +9,11 @@ bash scripts/deps.sh --fuzz
 seconds=${1:-240}
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVKL_FUZZ=ON -DVKL_BUILD_TESTS=OFF -DVKL_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_auditfile fuzz_keyimage fuzz_minisign make_seeds
+cmake --build build-fuzz -j2 --target fuzz_auditfile fuzz_keyimage fuzz_minisign fuzz_archiveorder make_seeds
 mkdir -p build-fuzz/crashes
 build-fuzz/bin/make_seeds build-fuzz/seeds
 status=0
-for target in fuzz_auditfile fuzz_keyimage fuzz_minisign; do
+for target in fuzz_auditfile fuzz_keyimage fuzz_minisign fuzz_archiveorder; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   # The minisign files start from nothing: libFuzzer finds their short lines.

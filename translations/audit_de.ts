@@ -192,6 +192,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Das Archiv %1 kann nicht vorbereitet werden: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>Der Archivort %1 ist weder eine Datei noch eine PostgreSQL-Adresse: Geben Sie einen Dateipfad oder postgresql://user@host[:port]/database an.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Kein Archiv unter %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>Die Verbindung zum Archivserver %1 ist abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Ein anderer Import belegt das Archiv %1; nach %2 Sekunden wurde aufgegeben. Versuchen Sie es erneut, wenn dieser Import beendet ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>„%1“ bezeichnet die Downloads, die zu keiner Anlage gehören; wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>Das Archiv %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 ist kein Audit-Archiv und bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -309,6 +337,10 @@
     <message>
         <source>Location</source>
         <translation>Ort</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>Der Ort darf kein Passwort enthalten und wird daher nicht gespeichert. Legen Sie das Passwort in ~/.pgpass ab, wo der PostgreSQL-Client es liest.</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>The archive %1 cannot be prepared: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>No archive at %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>The connection to the archive server %1 was lost: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>"%1" names the downloads that belong to no installation; choose another name.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>The archive %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>The archive %1 is not an audit archive and is left unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -309,6 +337,10 @@
     <message>
         <source>Location</source>
         <translation>Location</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>No se puede preparar el archivo histórico %1: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>La ubicación del archivo histórico %1 no es ni un fichero ni una dirección PostgreSQL: indique una ruta de fichero o postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>No hay ningún archivo histórico en %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>Se ha perdido la conexión con el servidor del archivo histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Otra importación ocupa el archivo histórico %1; se ha desistido tras %2 segundos. Vuelva a intentarlo cuando esa importación haya terminado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>«%1» designa las descargas que no pertenecen a ninguna instalación; elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 no es un archivo histórico de auditoría y se deja sin cambios.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -309,6 +337,10 @@
     <message>
         <source>Location</source>
         <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>La ubicación no debe contener una contraseña, por lo que no se guarda. Ponga la contraseña en ~/.pgpass, donde la lee el cliente de PostgreSQL.</translation>
     </message>
 </context>
 <context>

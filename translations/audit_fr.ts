@@ -192,6 +192,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Impossible de préparer l&apos;archive %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>L’emplacement d’archive %1 n’est ni un fichier ni une adresse PostgreSQL : indiquez un chemin de fichier ou postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Aucune archive à %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>La connexion au serveur d’archive %1 a été perdue : %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Une autre importation occupe l’archive %1 ; abandon après %2 secondes. Réessayez lorsque cette importation sera terminée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>« %1 » désigne les téléchargements qui n’appartiennent à aucune installation ; choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>L’archive %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 n’est pas une archive d’audit et reste inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -309,6 +337,10 @@
     <message>
         <source>Location</source>
         <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>L’emplacement ne doit pas contenir de mot de passe ; il n’est donc pas enregistré. Placez le mot de passe dans ~/.pgpass, où le client PostgreSQL le lit.</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Impossibile preparare l&apos;archivio %1: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>La posizione dell’archivio %1 non è né un file né un indirizzo PostgreSQL: indicare un percorso di file o postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Nessun archivio in %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>La connessione al server dell’archivio %1 si è interrotta: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Un’altra importazione occupa l’archivio %1; rinuncia dopo %2 secondi. Riprovare al termine di quell’importazione.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>«%1» indica gli scaricamenti che non appartengono ad alcun impianto; scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>Impossibile leggere l’archivio %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 non è un archivio di audit e resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -309,6 +337,10 @@
     <message>
         <source>Location</source>
         <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>La posizione non deve contenere una password, quindi non viene salvata. Inserire la password in ~/.pgpass, dove la legge il client PostgreSQL.</translation>
     </message>
 </context>
 <context>

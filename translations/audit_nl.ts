@@ -192,6 +192,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Het archief %1 kan niet worden voorbereid: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>De archieflocatie %1 is geen bestand en geen PostgreSQL-adres: geef een bestandspad of postgresql://user@host[:port]/database op.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Geen archief op %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>De verbinding met de archiefserver %1 is verbroken: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Een andere import houdt het archief %1 bezet; na %2 seconden is het opgegeven. Probeer het opnieuw als die import klaar is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>"%1" is de naam voor de downloads die bij geen installatie horen; kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>Het archief %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 is geen auditarchief en blijft ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -309,6 +337,10 @@
     <message>
         <source>Location</source>
         <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>De locatie mag geen wachtwoord bevatten en wordt daarom niet opgeslagen. Zet het wachtwoord in ~/.pgpass, waar de PostgreSQL-client het leest.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,9 @@ SettingsDialog::~SettingsDialog()
 
 void SettingsDialog::on_btnOk_clicked()
 {
+    // A location the archive box refuses (a password) keeps the dialog open.
+    if (!m_archiveBox->acceptable())
+        return;
     QSettings settings(m_settingsPath, QSettings::IniFormat);
     settings.setValue(QStringLiteral("DateFormat"), ui->radioButtonEu->isChecked() ? 0 : 1);
     settings.setValue(QStringLiteral("HourFormat"), ui->radioButton24->isChecked() ? 0 : 1);
