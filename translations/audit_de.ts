@@ -319,6 +319,10 @@
         <source>Activity chart</source>
         <translation>Aktivitätsdiagramm</translation>
     </message>
+    <message>
+        <source>with warning</source>
+        <translation>mit Warnung</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>
