@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
   qttranslations5-l10n libxlsxwriter-dev libqt5charts5-dev libqt5svg5-dev
   python3-openpyxl poppler-utils socat

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -2,6 +2,7 @@
 // truncated files, the extension for long downloads, and Save and Open in the
 // window.
 #include "auditfixtures.h"
+#include "base/version.h"
 #include "filelimits.h"
 #include "testsupport.h"
 
@@ -548,7 +549,8 @@ void TestAuditFile::windowSaveAndOpen()
     window.on_buttonOpen_clicked();
     QCOMPARE(ui.tableWidget->rowCount(), key ? 40 : 300);
     QCOMPARE(ui.labelDlDate->text(), caption);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - first.aud"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - first.aud"));
     QCOMPARE(window.held().auditSource, key ? 0 : 1);
     const QVector<QStringList> events = Widgets::rows(ui.tableWidget);
     if (!key) {
@@ -560,7 +562,8 @@ void TestAuditFile::windowSaveAndOpen()
 
     FileDialogs::setNextFileName(second);
     window.on_buttonSave_clicked();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - second.aud"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - second.aud"));
     QCOMPARE(readAll(second), original); // the same bytes as the file it came from
     QVERIFY(boxes.texts.isEmpty());
 
@@ -658,7 +661,7 @@ void TestAuditFile::windowInvalidFile()
     QCOMPARE(boxes.icons.value(0), QMessageBox::Critical);
     QCOMPARE(ui.tableWidget->rowCount(), 0);
     QVERIFY(ui.labelDlDate->text().isEmpty());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT));
     QVERIFY(!window.openAuditFile(home.path() + QStringLiteral("/missing.aud")));
     QCOMPARE(boxes.texts.size(), 2);
 }

@@ -1,6 +1,7 @@
 // The Dallas audit key image: the empty key, the check words, the walk over
 // the typed blocks and what the window shows for a key.
 #include "auditfixtures.h"
+#include "base/version.h"
 #include "testsupport.h"
 
 #include "audit/auditdecoder.h"
@@ -297,7 +298,8 @@ void TestDallasKey::windowShowsKeyMessages()
     for (const QString &title : boxes.titles)
         QCOMPARE(title, QStringLiteral("Brinvale VKL Audit"));
     QCOMPARE(ui.tableWidget->rowCount(), rows);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - key.aud"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - key.aud"));
     if (messages.value(0) == QLatin1String("Dallas key data error")) {
         QCOMPARE(boxes.icons.value(0), QMessageBox::Critical);
         QVERIFY(ui.labelLockName->text().isEmpty());

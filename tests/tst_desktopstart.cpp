@@ -3,10 +3,11 @@
 // named on the command line or dropped on the window, a settings folder
 // that cannot be created.
 #include "auditfixtures.h"
+#include "base/version.h"
 #include "testsupport.h"
 
-#include "app/cataloguefolders.h"
 #include "app/windowcommandline.h"
+#include "base/cataloguefolders.h"
 #include "documents/auditfile.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -147,12 +148,13 @@ void TestDesktopStart::fileGivenAtStart()
     QCOMPARE(window.form()->tableWidget->rowCount(), 0);
     if (valid) {
         QTRY_COMPARE(window.form()->tableWidget->rowCount(), 20);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - ") + name);
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - ") + name);
         QVERIFY(boxes.texts.isEmpty());
     } else {
         QTRY_COMPARE(boxes.texts, QStringList{"File not valid"});
         QCOMPARE(window.form()->tableWidget->rowCount(), 0);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT));
     }
 }
 
@@ -185,7 +187,8 @@ void TestDesktopStart::droppedFile()
 
     QVERIFY(drop({QUrl::fromLocalFile(good)}));
     QTRY_COMPARE(window.form()->tableWidget->rowCount(), 7);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - dropped file.aud"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - dropped file.aud"));
 }
 
 void TestDesktopStart::settingsFolderCannotBeCreated()

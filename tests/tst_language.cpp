@@ -2,7 +2,7 @@
 // to the executable, the rows and the date formats stay.
 #include "testsupport.h"
 
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "widgets/messageboxes.h"

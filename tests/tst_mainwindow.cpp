@@ -1,6 +1,7 @@
+#include "base/version.h"
 #include "testsupport.h"
 
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -79,7 +80,7 @@ void TestMainWindow::firstStart()
     QCOMPARE(window.size(), window.minimumSize());
     QVERIFY(window.minimumWidth() >= 1100);
     QCOMPARE(window.minimumHeight(), 700);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT));
     QCOMPARE(window.currentLanguage(), QStringLiteral("en"));
     // Written by the language step of the start-up, folders included.
     QVERIFY(QFile::exists(settingsFilePath(false)));
@@ -217,7 +218,7 @@ void TestMainWindow::newClearsEverything()
     window.held().dallasKeyImage[5] = 9;
     window.form()->labelDlDate->setText(QStringLiteral("x"));
     window.form()->tabWidget->setCurrentIndex(2);
-    window.setWindowTitle(QStringLiteral("Brinvale VKL Audit 1.0.6.4 - a.aud"));
+    window.setWindowTitle(QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - a.aud"));
 
     window.form()->buttonNew->click();
 
@@ -228,7 +229,7 @@ void TestMainWindow::newClearsEverything()
     QCOMPARE(window.held().dallasKeyImage[5], quint8(0));
     QVERIFY(window.form()->labelDlDate->text().isEmpty());
     QCOMPARE(window.form()->tabWidget->currentIndex(), 0);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT));
 }
 
 void TestMainWindow::settingsCancelStillRedraws()

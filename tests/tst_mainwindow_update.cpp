@@ -1,5 +1,6 @@
 // The main window's update check at start-up and its About button, against
 // an update server of the test's own on loopback.
+#include "base/version.h"
 #include "testsupport.h"
 #include "updatetestsupport.h"
 
@@ -87,7 +88,7 @@ void TestMainWindowUpdate::startupCheckIsSilent_data()
     QTest::addColumn<bool>("noServer");
     QTest::addColumn<int>("timeout");
 
-    QTest::newRow("same version") << route(200, "1.0.6.4") << false << 0;
+    QTest::newRow("same version") << route(200, "" VKL_VERSION_TEXT) << false << 0;
     QTest::newRow("leading part") << route(200, "1.0.6") << false << 0;
     QTest::newRow("older version") << route(200, "0.9\n") << false << 0;
     QTest::newRow("not a version") << route(200, "none") << false << 0;
@@ -135,7 +136,7 @@ void TestMainWindowUpdate::startupCheckOffersNewer_data()
     QTest::newRow("No, file at the size limit")
         << QByteArray("1.0.7\n").leftJustified(Update::VersionFileLimit, ' ')
         << int(QMessageBox::No);
-    QTest::newRow("Yes") << QByteArray("1.0.6.4.1") << int(QMessageBox::Yes);
+    QTest::newRow("Yes") << QByteArray(VKL_VERSION_TEXT ".1") << int(QMessageBox::Yes);
 }
 
 void TestMainWindowUpdate::startupCheckOffersNewer()

@@ -2,6 +2,7 @@
 // minisign's checked by us, tampering detected, the key store and the
 // trusted-key folder, and signature and key files that are not what they
 // should be.
+#include "base/version.h"
 #include "clirun.h"
 #include "signingfixtures.h"
 #include "testsupport.h"
@@ -104,9 +105,10 @@ void TestSigning::minisignChecksOurSignature()
 
     const CliRun run = minisignVerify(file, publicKey);
     QVERIFY2(run.status == 0, run.err.constData());
-    QVERIFY2(run.out.contains("Trusted comment: lock serial 123456789; downloaded 2018-03-05 "
-                              "17:04:09; computer workshop-pc; Brinvale VKL Audit 1.0.6.4"),
-             run.out.constData());
+    QVERIFY2(
+        run.out.contains("Trusted comment: lock serial 123456789; downloaded 2018-03-05 "
+                         "17:04:09; computer workshop-pc; Brinvale VKL Audit " VKL_VERSION_TEXT),
+        run.out.constData());
     // The signature is the pre-hashed kind, and names our key as minisign does.
     const QByteArray signature = readAll(AuditSignature::signatureFileName(file));
     const QByteArray blob = QByteArray::fromBase64(signature.split('\n').value(1));

@@ -1,6 +1,7 @@
 // Signed audits from the command line: download, read-key and empty-key
 // sign what they write, keys export-public gives the key minisign needs,
 // and verify names the signature's state after the digest.
+#include "base/version.h"
 #include "clirun.h"
 #include "signingfixtures.h"
 #include "testsupport.h"
@@ -120,7 +121,7 @@ void TestSigningCli::deviceCommandsSign()
     const CliRun check = minisignVerify(file, m_publicKey);
     QVERIFY2(check.status == 0, check.err.constData());
     QVERIFY2(check.out.contains("Trusted comment: " + serial.toUtf8()), check.out.constData());
-    QVERIFY(check.out.contains("; Brinvale VKL Audit 1.0.6.4"));
+    QVERIFY(check.out.contains("; Brinvale VKL Audit " VKL_VERSION_TEXT));
 }
 
 void TestSigningCli::verifyNamesTheSignature_data()

@@ -3,6 +3,7 @@
 // signature in the Configuration tab and the title, a copy keeps it only
 // while its bytes are unchanged, and a changed file is a warning.
 #include "auditfixtures.h"
+#include "base/version.h"
 #include "clirun.h"
 #include "simsupport.h"
 #include "testsupport.h"
@@ -126,7 +127,7 @@ void TestSigningWindow::saveAfterDownloadSigns()
                      .arg(id)),
              qPrintable(window.signatureLabel()->text()));
     QCOMPARE(window.windowTitle(),
-             QStringLiteral("Brinvale VKL Audit 1.0.6.4 - vault.aud (Signed by this "
+             QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - vault.aud (Signed by this "
                             "installation's key (%1))")
                  .arg(id));
 
@@ -167,7 +168,8 @@ void TestSigningWindow::openedFileShowsItsSignature()
     const QString plain = path(QStringLiteral("plain.aud"));
     QVERIFY(QFile::copy(m_signed, plain));
     QVERIFY(window.openAuditFile(plain));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - plain.aud"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - plain.aud"));
     QCOMPARE(window.signatureLabel()->text(), QStringLiteral("Signature: Not signed"));
 }
 
@@ -211,8 +213,8 @@ void TestSigningWindow::changedFileIsAWarning()
                                         "signed: it is not what the lock delivered.")});
     QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QCOMPARE(window.signatureLabel()->text(), QStringLiteral("Signature: Changed after signing"));
-    QCOMPARE(window.windowTitle(),
-             QStringLiteral("Brinvale VKL Audit 1.0.6.4 - changed.aud (Changed after signing)"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT
+                                                  " - changed.aud (Changed after signing)"));
     // In the user's language.
     window.onLangDe();
     QCOMPARE(window.signatureLabel()->text(),

@@ -4,7 +4,7 @@
 #include "auditfixtures.h"
 #include "testsupport.h"
 
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 #include "documents/pdfexport.h"
 #include "documents/textprinter.h"
 #include "mainwindow/mainwindow.h"

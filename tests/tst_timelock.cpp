@@ -3,8 +3,8 @@
 #include "auditfixtures.h"
 #include "testsupport.h"
 
-#include "app/settingspath.h"
 #include "audit/timelockrows.h"
+#include "base/settingspath.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QtTest>

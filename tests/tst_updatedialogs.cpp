@@ -1,10 +1,11 @@
 // UpdateDialog and AboutDialog against an update server of the test's own on
 // loopback. Nothing is ever started: the installer hand-over is replaced by a
 // recorder, and the temporary folder by one of the test's.
+#include "base/version.h"
 #include "testsupport.h"
 #include "updatetestsupport.h"
 
-#include "app/appinfo.h"
+#include "base/appinfo.h"
 #include "update/aboutdialog.h"
 #include "update/updatedialog.h"
 #include "update/updateserver.h"
@@ -371,7 +372,8 @@ void TestUpdateDialogs::aboutForm()
     QCOMPARE(about.size(), QSize(384, 134));
     auto *version = about.findChild<QLabel *>(QStringLiteral("labelVersion"));
     QVERIFY(version);
-    QVERIFY2(version->text().startsWith(QStringLiteral("<h4>Brinvale VKL Audit 1.0.6.4</h4>")),
+    QVERIFY2(version->text().startsWith(
+                 QStringLiteral("<h4>Brinvale VKL Audit " VKL_VERSION_TEXT "</h4>")),
              qPrintable(version->text()));
     QCOMPARE(version->font().pointSize(), 10);
     QCOMPARE(button(&about, "pushButtonCheckUpdates")->text(), QStringLiteral("Check for updates"));
@@ -399,7 +401,7 @@ void TestUpdateDialogs::aboutCheckAnswers_data()
     QTest::addColumn<bool>("noServer");
     QTest::addColumn<int>("timeout");
 
-    QTest::newRow("same version") << versionRoute("1.0.6.4\n") << false << 0;
+    QTest::newRow("same version") << versionRoute(VKL_VERSION_TEXT "\n") << false << 0;
     QTest::newRow("older version") << versionRoute("0.9") << false << 0;
     QTest::newRow("not a version") << versionRoute("none") << false << 0;
     // The body of an error page is never taken for a version.
@@ -453,7 +455,7 @@ void TestUpdateDialogs::aboutCheckTwice_data()
 void TestUpdateDialogs::aboutCheckTwice()
 {
     QFETCH(bool, noServer);
-    FakeRoute slow = versionRoute("1.0.6.4");
+    FakeRoute slow = versionRoute(VKL_VERSION_TEXT);
     slow.answerDelay = 300;
     m_server->setRoute("updateVKLAudit", slow);
     if (noServer)

@@ -1,4 +1,5 @@
 // Version file parsing and comparison, and the update server's addresses.
+#include "base/version.h"
 #include "update/updateserver.h"
 #include "update/version.h"
 
@@ -29,7 +30,7 @@ void TestUpdateVersion::parse_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << QByteArray("1.0.6.4") << "1.0.6.4";
+    QTest::newRow("plain") << QByteArray(VKL_VERSION_TEXT) << VKL_VERSION_TEXT;
     QTest::newRow("line end") << QByteArray("1.0.7\n") << "1.0.7";
     QTest::newRow("windows line end") << QByteArray("1.0.7\r\n") << "1.0.7";
     QTest::newRow("trailing text") << QByteArray("2.1 beta") << "2.1";
@@ -68,13 +69,13 @@ void TestUpdateVersion::newerThanRunning_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("newer");
 
-    QTest::newRow("same") << QByteArray("1.0.6.4") << false;
+    QTest::newRow("same") << QByteArray(VKL_VERSION_TEXT) << false;
     QTest::newRow("leading part") << QByteArray("1.0.6") << false;
     QTest::newRow("older") << QByteArray("0.9") << false;
-    QTest::newRow("trailing zero is longer") << QByteArray("1.0.6.4.0") << true;
+    QTest::newRow("trailing zero is longer") << QByteArray(VKL_VERSION_TEXT ".0") << true;
     QTest::newRow("last number") << QByteArray("1.0.6.5") << true;
     QTest::newRow("third number") << QByteArray("1.0.7") << true;
-    QTest::newRow("longer") << QByteArray("1.0.6.4.1") << true;
+    QTest::newRow("longer") << QByteArray(VKL_VERSION_TEXT ".1") << true;
     QTest::newRow("numeric not textual") << QByteArray("1.0.6.10") << true;
     QTest::newRow("word") << QByteArray("none") << false;
     QTest::newRow("line end") << QByteArray("1.0.7\r\n") << true;

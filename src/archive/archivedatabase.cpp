@@ -2,7 +2,7 @@
 
 #include "archiveschema.h"
 
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

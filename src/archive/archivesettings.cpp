@@ -2,7 +2,7 @@
 
 #include "archivedatabase.h"
 
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 
 #include <QSettings>
 

@@ -4,13 +4,13 @@
 
 #include "activity/activitychartview.h"
 
-#include "app/appinfo.h"
-#include "app/settingspath.h"
 #include "archive/archivedatabase.h"
 #include "archive/archivehistory.h"
 #include "archive/archiveimport.h"
 #include "audit/catalogue.h"
 #include "audit/eventrows.h"
+#include "base/appinfo.h"
+#include "base/settingspath.h"
 #include "documents/pdfexport.h"
 #include "documents/spreadsheetexport.h"
 #include "widgets/filedialogs.h"

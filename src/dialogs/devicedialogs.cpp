@@ -1,7 +1,7 @@
 #include "devicedialogs.h"
 #include "ui_progressdialog.h"
 
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 #include "sessions/downloadauditworker.h"
 #include "sessions/downloadtlworker.h"
 #include "sessions/readdallasworker.h"

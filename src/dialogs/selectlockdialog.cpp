@@ -2,8 +2,8 @@
 #include "ui_selectlockdialog.h"
 #include "ui_selectlockdialog2.h"
 
-#include "app/appinfo.h"
 #include "audit/auditevent.h"
+#include "base/appinfo.h"
 
 #include <QRegularExpressionValidator>
 

@@ -3,9 +3,9 @@
 #include "devicedialogs.h"
 #include "ui_userslogdialog.h"
 
-#include "app/appinfo.h"
-#include "app/settingspath.h"
 #include "audit/userslog.h"
+#include "base/appinfo.h"
+#include "base/settingspath.h"
 #include "sessions/userslogworker.h"
 #include "widgets/messageboxes.h"
 #include "widgets/textfit.h"

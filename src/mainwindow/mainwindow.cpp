@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/appinfo.h"
-#include "app/settingspath.h"
+#include "base/appinfo.h"
+#include "base/settingspath.h"
 #include "link/usblink.h"
 #include "settingsdialog.h"
 #include "widgets/messageboxes.h"

@@ -5,7 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "activity/activitychartview.h"
-#include "app/settingspath.h"
+#include "base/settingspath.h"
 
 #include <QCheckBox>
 #include <QPainter>

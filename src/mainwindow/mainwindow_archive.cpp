@@ -4,12 +4,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/settingspath.h"
 #include "archive/archivedatabase.h"
 #include "archive/archiveimport.h"
 #include "archive/archivesettings.h"
 #include "archiveview/archivedialog.h"
 #include "audit/catalogue.h"
+#include "base/settingspath.h"
 #include "documents/auditfile.h"
 #include "signing/signingkeystore.h"
 

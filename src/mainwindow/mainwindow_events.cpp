@@ -1,10 +1,10 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/appinfo.h"
-#include "app/settingspath.h"
 #include "audit/auditdecoder.h"
 #include "audit/eventrows.h"
+#include "base/appinfo.h"
+#include "base/settingspath.h"
 #include "widgets/textfit.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/appinfo.h"
+#include "base/appinfo.h"
 #include "documents/auditfile.h"
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"

@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/settingspath.h"
 #include "audit/identitydecoder.h"
 #include "audit/identitypanel.h"
+#include "base/settingspath.h"
 #include "widgets/textfit.h"
 
 void MainWindow::decodeIdentityImage()

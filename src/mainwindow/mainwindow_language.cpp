@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/cataloguefolders.h"
-#include "app/settingspath.h"
+#include "base/cataloguefolders.h"
+#include "base/settingspath.h"
 
 #include <QAction>
 #include <QCoreApplication>

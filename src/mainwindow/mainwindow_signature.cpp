@@ -5,7 +5,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/appinfo.h"
+#include "base/appinfo.h"
 #include "files/pathcheck.h"
 #include "signing/signaturetexts.h"
 #include "signing/signingkeystore.h"

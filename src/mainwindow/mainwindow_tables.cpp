@@ -1,11 +1,11 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/settingspath.h"
 #include "audit/catalogue.h"
 #include "audit/eventrows.h"
 #include "audit/identitypanel.h"
 #include "audit/timelockrows.h"
+#include "base/settingspath.h"
 #include "widgets/textfit.h"
 
 #include <QDateTime>

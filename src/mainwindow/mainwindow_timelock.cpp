@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/settingspath.h"
 #include "audit/timelockrows.h"
+#include "base/settingspath.h"
 #include "widgets/textfit.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "settingsdialog.h"
 #include "ui_settingsdialog.h"
 
-#include "app/appinfo.h"
-#include "app/settingspath.h"
 #include "archiveview/archivesettingsbox.h"
+#include "base/appinfo.h"
+#include "base/settingspath.h"
 #include "signingkeybox.h"
 
 #include <QCheckBox>

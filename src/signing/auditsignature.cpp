@@ -1,6 +1,6 @@
 #include "auditsignature.h"
 
-#include "app/appinfo.h"
+#include "base/appinfo.h"
 #include "files/pathcheck.h"
 #include "sodiumadapter.h"
 

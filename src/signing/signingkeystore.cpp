@@ -1,7 +1,7 @@
 #include "signingkeystore.h"
 
-#include "app/appinfo.h"
-#include "app/settingspath.h"
+#include "base/appinfo.h"
+#include "base/settingspath.h"
 #include "files/pathcheck.h"
 #include "sodiumadapter.h"
 

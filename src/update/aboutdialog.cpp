@@ -1,7 +1,7 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
-#include "app/appinfo.h"
+#include "base/appinfo.h"
 #include "signing/signingkeystore.h"
 #include "update/updatedialog.h"
 #include "update/updateserver.h"

@@ -1,6 +1,6 @@
 #include "version.h"
 
-#include "app/appinfo.h"
+#include "base/appinfo.h"
 
 namespace Update {
 

@@ -1,6 +1,6 @@
 #include "messageboxes.h"
 
-#include "app/appinfo.h"
+#include "base/appinfo.h"
 
 namespace MessageBoxes {
 namespace {

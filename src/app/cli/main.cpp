@@ -1,7 +1,7 @@
 // vkl-audit-cli: a thin front over the command table.
 #include "clicommand.h"
 
-#include "app/cataloguefolders.h"
+#include "base/cataloguefolders.h"
 #include "files/filenamecodec.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/version.h"
+
 #include <QString>
 
 // Product identity shown in the window title, dialog titles and message boxes.
@@ -10,7 +12,7 @@ inline QString applicationTitle()
 }
 inline QString versionText()
 {
-    return QStringLiteral("1.0.6.4");
+    return QStringLiteral(VKL_VERSION_TEXT);
 }
 // Title at start-up and after New: title, one blank, version.
 inline QString windowTitle()
