@@ -12,10 +12,6 @@
         <translation>Check for updates</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>About Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>An update is available. Do you want to download and install it?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>The update server could not be reached</translation>
     </message>
 </context>
 <context>
@@ -301,6 +309,10 @@
     <message>
         <source>Location</source>
         <translation>Location</translation>
+    </message>
+    <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>The demo's own archive, used only while the demo runs.</translation>
     </message>
 </context>
 <context>
@@ -960,6 +972,30 @@ audit key</translation>
         <source>%1 new events since %2</source>
         <translation>%1 new events since %2</translation>
     </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Exports hold every event, whatever the filters</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>Showing %1 of %2 events</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>The file %1 no longer exists; it has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
+        <translation>No time-lock programme is shown. Download it from the keypad with Download, "%1".</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -970,6 +1006,49 @@ audit key</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Dallas audit key</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Lock %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>serial number %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Lock: %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Keypad: %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Installation: %1</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1318,22 @@ audit key</translation>
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Users log of lock %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Export to Pdf</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
     </message>
 </context>
 </TS>

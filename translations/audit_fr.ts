@@ -12,10 +12,6 @@
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>À propos de Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>Le serveur de mises à jour est injoignable</translation>
     </message>
 </context>
 <context>
@@ -301,6 +309,10 @@
     <message>
         <source>Location</source>
         <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>Les archives propres à la démo, utilisées uniquement pendant la démo.</translation>
     </message>
 </context>
 <context>
@@ -960,6 +972,30 @@ d&apos;audit Dallas</translation>
         <source>%1 new events since %2</source>
         <translation>%1 nouveaux événements depuis le %2</translation>
     </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Les exportations contiennent tous les événements, quels que soient les filtres</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>%1 événements affichés sur %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>Le fichier %1 n'existe plus ; il a été retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
+        <translation>Aucun programme de verrouillage horaire affiché. Téléchargez-le depuis le clavier avec Téléchargement, « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -970,6 +1006,49 @@ d&apos;audit Dallas</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Clé Dallas d'audit</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Serrure %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>numéro de série %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Serrure : %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>micrologiciel %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Clavier : %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Installation : %1</translation>
     </message>
 </context>
 <context>
@@ -1106,11 +1185,11 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
-        <translation>L&apos;enregistrement %1 a dû être demandé deux fois : un enregistrement peut manquer à cet endroit de l&apos;audit.</translation>
+        <translation>L&apos;enregistrement %1 a dû être demandé deux fois&#xa0;: un enregistrement peut manquer à cet endroit de l&apos;audit.</translation>
     </message>
     <message>
         <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
-        <translation>L&apos;emplacement %1 du journal des utilisateurs a dû être demandé deux fois : à partir de cet emplacement, les entrées peuvent être décalées d&apos;une position.</translation>
+        <translation>L&apos;emplacement %1 du journal des utilisateurs a dû être demandé deux fois&#xa0;: à partir de cet emplacement, les entrées peuvent être décalées d&apos;une position.</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1318,22 @@ d&apos;audit Dallas</translation>
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Journal des utilisateurs de la serrure %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporter vers Excel</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // installation (a Kestrel keypad with three locks, a filled audit key on the
 // reader of its one interface), paced in real time like the wire, so the tool
 // can be tried without hardware. Everything else is vkl-audit itself.
+#include "app/appinfo.h"
 #include "app/windowcommandline.h"
 #include "archive/archivesettings.h"
 #include "demoarchive.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
                      qPrintable(WindowCommandLine::usage(program)));
         return 2;
     }
+    AppInfo::setDemo(true);
     const auto installation = Sim::Simulation::makeDemoInstallation(Sim::WireClock::Mode::RealTime);
     UsbBridge::install(installation.get());
     // The demonstration's archive lives as long as the process and starts

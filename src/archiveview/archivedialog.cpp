@@ -12,6 +12,7 @@
 #include "audit/catalogue.h"
 #include "audit/eventrows.h"
 #include "documents/pdfexport.h"
+#include "documents/reportsubject.h"
 #include "documents/spreadsheetexport.h"
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
@@ -494,6 +495,7 @@ bool ArchiveDialog::exportPdf(const QString &fileName) const
         chart = [this](QPainter *painter, const QRectF &page) {
             m_chart->paintOnPage(painter, page);
         };
-    return PdfExport::write(m_model->headers(), m_model->rows(), fileName,
-                            site ? site->text() : QString(), chart);
+    const QString installation = site ? site->text() : QString();
+    return PdfExport::write(m_model->headers(), m_model->rows(), fileName, installation, chart,
+                            ReportSubject::installationLines(installation));
 }

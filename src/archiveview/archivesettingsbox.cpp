@@ -1,5 +1,6 @@
 #include "archivesettingsbox.h"
 
+#include "app/appinfo.h"
 #include "archive/archivedatabase.h"
 #include "archive/archivesettings.h"
 
@@ -22,6 +23,14 @@ ArchiveSettingsBox::ArchiveSettingsBox(QWidget *parent) : QGroupBox(tr("Archive"
                               "postgresql://user@host[:port]/database (the password comes from "
                               "the PostgreSQL password file)."));
     m_location->setMinimumWidth(200);
+    if (AppInfo::isDemo()) {
+        // The demo works on an archive of its own, whatever the settings say:
+        // it shows that one and changes nothing.
+        m_location->setText(QDir::toNativeSeparators(ArchiveSettings::location()));
+        m_location->setReadOnly(true);
+        m_location->setToolTip(tr("The demo's own archive, used only while the demo runs."));
+        m_automatic->setEnabled(false);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_automatic);
     layout->addWidget(new QLabel(tr("Location"), this));
@@ -30,5 +39,7 @@ ArchiveSettingsBox::ArchiveSettingsBox(QWidget *parent) : QGroupBox(tr("Archive"
 
 void ArchiveSettingsBox::store() const
 {
+    if (AppInfo::isDemo())
+        return;
     ArchiveSettings::store(m_location->text(), m_automatic->isChecked());
 }

@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { fitInterfaceBox(); });
     addStandardShortcuts();
+    createRecentMenu();
 
     // 9-11.
     m_network = new QNetworkAccessManager(this);
@@ -136,6 +137,12 @@ void MainWindow::buildMenus()
                             tr("Export to Pdf"), this, &MainWindow::onExportPdf);
     m_exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_excel_272703.png")),
                             tr("Export to Excel"), this, &MainWindow::onExportXlsx);
+    // An export is the record of the whole audit: the filters narrow the
+    // screen, never the file, and the menu says so where the choice is made.
+    m_exportMenu->addSeparator();
+    QAction *note = m_exportMenu->addAction(tr("Exports hold every event, whatever the filters"));
+    note->setObjectName(QStringLiteral("actionExportNote"));
+    note->setEnabled(false);
     ui->buttonExport->setMenu(m_exportMenu);
 
     m_keyMenu = new QMenu(this);
@@ -187,7 +194,12 @@ void MainWindow::showInterfaces()
 {
     QComboBox *box = ui->comboBox;
     box->clear();
-    box->addItems(m_interfaceList);
+    // The demo's interface is simulated and says so; the list keeps the
+    // real names the sessions open.
+    for (const QString &name : m_interfaceList)
+        box->addItem(AppInfo::isDemo()
+                         ? name + QStringLiteral(" (") + AppInfo::demoText() + QLatin1Char(')')
+                         : name);
     // With a placeholder set, the box does not pick its first entry itself.
     box->setCurrentIndex(m_interfaceList.isEmpty() ? -1 : 0);
     fitInterfaceBox();
@@ -205,8 +217,8 @@ void MainWindow::fitInterfaceBox()
     // elided by the box and shown whole in its tooltip.
     const QFontMetrics metrics = box->fontMetrics();
     int widest = m_interfaceList.isEmpty() ? metrics.horizontalAdvance(box->placeholderText()) : 0;
-    for (const QString &name : m_interfaceList)
-        widest = qMax(widest, metrics.horizontalAdvance(name));
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
     const int arrow = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
     box->setMinimumSize(qBound(150, widest + arrow + 24, 320), qMax(23, box->sizeHint().height()));
     box->setMaximumSize(box->minimumSize());

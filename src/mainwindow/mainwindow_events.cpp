@@ -18,6 +18,9 @@ void MainWindow::clearAuditData()
           ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
         table->setRowCount(0);
     ui->tabWidget->setCurrentIndex(0);
+    if (m_shownCount)
+        showShownCount(0);
+    showTimeLockHint();
 
     // The identity values stay; only their labels are cleared.
     for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate,
@@ -94,6 +97,7 @@ void MainWindow::showEvents()
 
     fillFilterLists();
     resetActivityFilter();
+    showShownCount(table->rowCount());
 }
 
 void MainWindow::showEventList(const AuditEventList &events)

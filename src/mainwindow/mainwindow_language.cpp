@@ -72,6 +72,7 @@ void MainWindow::runLanguageCommand(const QString &code, int value)
     refreshTables();
     buildMenus();
     retranslateArchive();
+    showTimeLockHint();
 
     for (const Language &language : kLanguages)
         m_languageActions[language.menuIndex]->setChecked(language.value == value);

@@ -4,6 +4,7 @@
 
 #include "audit/eventrows.h"
 #include "documents/pdfexport.h"
+#include "documents/reportsubject.h"
 #include "documents/spreadsheetexport.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,10 @@ int runExport(const Arguments &args, Output &io)
         io.err << failed << ": " << xlsx << "\n";
         status = Failed;
     }
-    if (!pdf.isEmpty() && !PdfExport::write(headers, rows, pdf, downloadDate)) {
+    if (!pdf.isEmpty() &&
+        !PdfExport::write(headers, rows, pdf, downloadDate, {},
+                          ReportSubject::lines(document.held().identity, document.held().device,
+                                               document.isKeyFile(), df, hf))) {
         io.err << failed << ": " << pdf << "\n";
         status = Failed;
     }
