@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "windowsupport.h"
 
+#include "app/appinfo.h"
 #include "audit/dallaskeyimage.h"
 #include "dialogs/progressdialog.h"
 #include "dialogs/selectlockdialog.h"
@@ -293,6 +294,7 @@ private slots:
     void noInterface();
     void secondInterfaceSelected_data();
     void secondInterfaceSelected();
+    void demoInterfaceSaysDemo();
     void unsavedDownloadIsAskedFor_data();
     void unsavedDownloadIsAskedFor();
     void cancelledLockSelectionKeepsTheAudit();
@@ -812,6 +814,13 @@ void TestDeviceCommands::createFillAndReadKey()
              QStringLiteral("Download time and date: 14/06/2024 17.45.00"));
     QCOMPARE(bench.ui()->labelLockSN->text(), QStringLiteral("T00000001"));
     QCOMPARE(bench.ui()->labelLockName->text(), QStringLiteral("FIRST"));
+    // Save and export offer the lock's serial and the download date.
+    FileDialogs::setNextFileName(QString());
+    bench.window->on_buttonSave_clicked();
+    QCOMPARE(FileDialogs::lastSuggestedName(), QStringLiteral("T00000001_2024-06-14.aud"));
+    FileDialogs::setNextFileName(QString());
+    bench.window->onExportPdf();
+    QCOMPARE(FileDialogs::lastSuggestedName(), QStringLiteral("T00000001_2024-06-14.pdf"));
     QCOMPARE(bench.ui()->tableWidget_2->rowCount(), 2);
 }
 
@@ -1041,6 +1050,22 @@ void TestDeviceCommands::noInterface()
     QCOMPARE(held(bench.data().timeLockImage, TimeLockImage::Size),
              QByteArray(TimeLockImage::Size, char(0x11)));
     QCOMPARE(bench.ui()->comboBox->count(), 0);
+}
+
+void TestDeviceCommands::demoInterfaceSaysDemo()
+{
+    // The box says the interface is simulated; the sessions still open it
+    // by its own name.
+    AppInfo::setDemo(true);
+    {
+        Bench bench(testSimulation(testInstallation()));
+        QComboBox *box = bench.ui()->comboBox;
+        QCOMPARE(box->count(), 1);
+        QCOMPARE(box->itemText(0),
+                 bench.window->interfaceList().value(0) + QStringLiteral(" (Demo)"));
+        downloadLock3(bench);
+    }
+    AppInfo::setDemo(false);
 }
 
 void TestDeviceCommands::secondInterfaceSelected_data()

@@ -993,8 +993,8 @@ auslesen</translation>
         <translation>Die Datei %1 existiert nicht mehr; sie wurde aus den zuletzt verwendeten Dateien entfernt.</translation>
     </message>
     <message>
-        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
-        <translation>Kein Zeitschlossprogramm angezeigt. Laden Sie es mit Download, „%1“, von der Tastatur herunter.</translation>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Kein Zeitschlossprogramm angezeigt. Laden Sie es mit %1, „%2“, von der Tastatur herunter.</translation>
     </message>
 </context>
 <context>

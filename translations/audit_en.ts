@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
-        <translation>The demo's own archive, used only while the demo runs.</translation>
+        <translation>The demo&apos;s own archive, used only while the demo runs.</translation>
     </message>
 </context>
 <context>
@@ -993,8 +993,8 @@ audit key</translation>
         <translation>The file %1 no longer exists; it has been removed from the recent files.</translation>
     </message>
     <message>
-        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
-        <translation>No time-lock programme is shown. Download it from the keypad with Download, "%1".</translation>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>No time-lock programme is shown. Download it from the keypad with %1, "%2".</translation>
     </message>
 </context>
 <context>

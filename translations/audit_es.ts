@@ -994,8 +994,8 @@ Dallas</translation>
         <translation>El archivo %1 ya no existe; se ha quitado de los archivos recientes.</translation>
     </message>
     <message>
-        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
-        <translation>No se muestra ningún programa de bloqueo horario. Descárguelo del teclado con Descarga, "%1".</translation>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>No se muestra ningún programa de bloqueo horario. Descárguelo del teclado con %1, "%2".</translation>
     </message>
 </context>
 <context>

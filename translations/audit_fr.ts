@@ -990,11 +990,11 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>The file %1 no longer exists; it has been removed from the recent files.</source>
-        <translation>Le fichier %1 n'existe plus ; il a été retiré des fichiers récents.</translation>
+        <translation>Le fichier %1 n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
     </message>
     <message>
-        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
-        <translation>Aucun programme de verrouillage horaire affiché. Téléchargez-le depuis le clavier avec Téléchargement, « %1 ».</translation>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Aucun programme de verrouillage horaire affiché. Téléchargez-le depuis le clavier avec %1, « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1012,7 @@ d&apos;audit Dallas</translation>
     <name>ReportSubject</name>
     <message>
         <source>Dallas audit key</source>
-        <translation>Clé Dallas d'audit</translation>
+        <translation>Clé Dallas d&apos;audit</translation>
     </message>
     <message>
         <source>Keypad</source>

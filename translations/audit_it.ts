@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
-        <translation>L'archivio proprio della demo, usato solo mentre la demo è in esecuzione.</translation>
+        <translation>L&apos;archivio proprio della demo, usato solo mentre la demo è in esecuzione.</translation>
     </message>
 </context>
 <context>
@@ -993,8 +993,8 @@ Dallas audit</translation>
         <translation>Il file %1 non esiste più; è stato rimosso dai file recenti.</translation>
     </message>
     <message>
-        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
-        <translation>Nessun programma di blocco orario visualizzato. Scaricarlo dalla tastiera con Download, "%1".</translation>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Nessun programma di blocco orario visualizzato. Scaricarlo dalla tastiera con %1, "%2".</translation>
     </message>
 </context>
 <context>

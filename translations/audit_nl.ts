@@ -993,8 +993,8 @@ uitlezen</translation>
         <translation>Het bestand %1 bestaat niet meer; het is uit de recente bestanden verwijderd.</translation>
     </message>
     <message>
-        <source>No time-lock programme is shown. Download it from the keypad with Download, &quot;%1&quot;.</source>
-        <translation>Er wordt geen tijdslotprogramma getoond. Download het van het toetsenbord met Download, "%1".</translation>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Er wordt geen tijdslotprogramma getoond. Download het van het toetsenbord met %1, "%2".</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,8 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
                                   MessageBoxes::critical(this, tr("Unable to export file"));
                           });
     exportButton->setMenu(exportMenu);
+    // The menu arrow sits in the corner beside the label: room for it.
+    exportButton->setMinimumWidth(TextFit::toolButtonWidthNeeded(exportButton));
 
     m_chartToggle = new QCheckBox(tr("Activity chart"), this);
     m_chartToggle->setObjectName(QStringLiteral("checkActivityChart"));
@@ -141,9 +143,12 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     // Rows of one fixed height: the view never measures 60000 rows.
     m_history->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_history->verticalHeader()->setDefaultSectionSize(22);
-    m_history->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < HistoryModel::ColumnCount; ++c)
         m_history->setColumnWidth(c, kHistoryWidths[c]);
+    // The event text takes the room the other columns leave, so the last
+    // column ("First download") stays whole in view instead of running past
+    // the table's right edge.
+    m_history->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
 
     auto *lower = new QWidget(this);
     auto *lowerLayout = new QVBoxLayout(lower);

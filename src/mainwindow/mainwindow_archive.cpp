@@ -17,8 +17,6 @@
 #include <QThread>
 #include <QToolButton>
 
-#include <algorithm>
-
 #include <memory>
 
 namespace {
@@ -120,12 +118,6 @@ void MainWindow::archiveAfterDevice()
 {
     clearArchiveNote();
     if (!ArchiveSettings::automatic() || m_held->eventList.isEmpty())
-        return;
-    // A key that holds no dated event (an empty or freshly prepared key) is
-    // no visit to any installation: nothing to file.
-    const AuditEventList &events = m_held->eventList;
-    if (std::none_of(events.begin(), events.end(),
-                     [](const AuditEvent &event) { return event.time != 0; }))
         return;
     // The archive works on a thread of its own: a database server that does
     // not answer costs its connect timeout there, never a frozen window. The

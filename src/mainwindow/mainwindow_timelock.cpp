@@ -89,9 +89,10 @@ void MainWindow::showTimeLockHint()
         m_timeLockHint->setWordWrap(true);
         ui->verticalLayout_tl->insertWidget(0, m_timeLockHint);
     }
+    // Named as the tool row and its menu show them.
     m_timeLockHint->setText(tr("No time-lock programme is shown. Download it from the keypad "
-                               "with Download, \"%1\".")
-                                .arg(tr("Time Lock - DST")));
+                               "with %1, \"%2\".")
+                                .arg(ui->btnDownlad->text().simplified(), tr("Time Lock - DST")));
     bool empty = true;
     for (const QTableWidget *table : {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3,
                                       ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
