@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "app/settingspath.h"
+#include "archiveview/archivedialog.h"
 #include "dialogs/selectlockdialog.h"
 #include "documents/pdfexport.h"
 #include "documents/reportsubject.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -252,6 +254,31 @@ void TestTextFit::everyTextFits()
                       field->fontMetrics().horizontalAdvance(field->text()) + 2 * 2 + 2,
                       field->width() -
                           2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    }
+
+    // The archive view: every header whole, the last history column in view
+    // and the Export button's arrow beside its label, not over it.
+    {
+        ArchiveDialog archive(&window, m_home.path() + QStringLiteral("/Archive.sqlite"),
+                              QByteArray());
+        archive.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&archive));
+        checkTable(misfits, archive.findChild<QTableWidget *>(QStringLiteral("tableSites")), true);
+        auto *history = archive.findChild<QTableView *>(QStringLiteral("tableHistory"));
+        QHeaderView *header = history->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString text = history->model()->headerData(column, Qt::Horizontal).toString();
+            misfits.check(QStringLiteral("history header \"%1\"").arg(text),
+                          TextFit::headerTextWidth(header, text), header->sectionSize(column));
+        }
+        const int last = header->count() - 1;
+        misfits.check(QStringLiteral("history's last column in view"),
+                      header->sectionViewportPosition(last) + header->sectionSize(last),
+                      header->viewport()->width());
+        for (QToolButton *button : archive.findChildren<QToolButton *>())
+            if (button->menu())
+                misfits.check(QStringLiteral("archive button \"%1\"").arg(button->text()),
+                              TextFit::toolButtonWidthNeeded(button), button->width());
     }
 
     // A message box shows its whole text.

@@ -143,8 +143,12 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     // Rows of one fixed height: the view never measures 60000 rows.
     m_history->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_history->verticalHeader()->setDefaultSectionSize(22);
+    // Headers whole from the start, before any installation is shown.
+    const QStringList historyHeaders = m_model->headers();
     for (int c = 0; c < HistoryModel::ColumnCount; ++c)
-        m_history->setColumnWidth(c, kHistoryWidths[c]);
+        m_history->setColumnWidth(
+            c, qMax(kHistoryWidths[c], TextFit::headerTextWidth(m_history->horizontalHeader(),
+                                                                historyHeaders.value(c))));
     // The event text takes the room the other columns leave, so the last
     // column ("First download") stays whole in view instead of running past
     // the table's right edge.
