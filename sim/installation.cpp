@@ -187,6 +187,45 @@ quint32 Installation::nextRandom()
     return x;
 }
 
+void ReplyQuirks::apply(QByteArray &reply, quint8 command, quint8 seed) const
+{
+    if (reply.size() < BusFrame::MinLength)
+        return;
+    auto resize = [&](int length) {
+        QByteArray body = reply.left(reply.size() - 1);
+        if (length - 1 > body.size())
+            body.append(QByteArray(length - 1 - body.size(), '\0'));
+        body.truncate(qMax(1, length - 1));
+        reply = withCrc(body, seed);
+    };
+    const bool plainShort = reply.size() == 4;
+    if (command == BusCommand::Identity) {
+        QByteArray body = reply.left(reply.size() - 1);
+        const int length = qMax(2, identityLength);
+        if (length - 1 > body.size())
+            body.append(QByteArray(length - 1 - body.size(), ' '));
+        body.truncate(length - 1);
+        if (body.size() > BusFrame::Length)
+            body[BusFrame::Length] = char(identityLengthByte ? length : 0x00);
+        reply = withCrc(body, seed);
+    } else if (plainShort && quint8(reply[BusReply::Status]) == BusReply::NoRecords) {
+        resize(noRecordsLength);
+    } else if (plainShort && quint8(reply[BusReply::Code]) == BusReply::NotSupported) {
+        resize(notSupportedLength);
+    }
+    switch (crc) {
+    case Crc::Family:
+        break;
+    case Crc::Constant:
+        reply[reply.size() - 1] = char(0x5A);
+        break;
+    case Crc::OtherSeed:
+        reply = withCrc(reply.left(reply.size() - 1), quint8(seed ^ 0xA5));
+        break;
+    }
+    reply.append(QByteArray(trailingBytes, char(0xEE)));
+}
+
 Reply Installation::handleBusFrame(const QByteArray &frame)
 {
     const int n = frame.size();
@@ -195,11 +234,19 @@ Reply Installation::handleBusFrame(const QByteArray &frame)
         return {};
     if (crc8(f, n - 1, seed()) != f[n - 1])
         return {};
-    if (f[BusFrame::Address] == KeypadAddress)
-        return keypadFrame(frame);
-    if (Lock *l = lock(f[BusFrame::Address]))
-        return lockFrame(*l, frame);
-    return {};
+    const quint8 command = f[BusFrame::Command];
+    Reply r;
+    const ReplyQuirks *quirks = nullptr;
+    if (f[BusFrame::Address] == KeypadAddress) {
+        r = keypadFrame(frame);
+        quirks = &keypad.quirks;
+    } else if (Lock *l = lock(f[BusFrame::Address])) {
+        r = lockFrame(*l, frame);
+        quirks = &l->quirks;
+    }
+    if (quirks && !r.silent())
+        quirks->apply(r.bytes, command, seed());
+    return r;
 }
 
 Reply Installation::keypadFrame(const QByteArray &frame)
@@ -352,6 +399,18 @@ Reply Installation::lockFrame(Lock &lock, const QByteArray &frame)
     // A command this firmware does not know.
     if (!lock.refuseUnknownCommands)
         return {};
+    switch (lock.quirks.refusal) {
+    case ReplyQuirks::Refusal::Silence:
+        return {};
+    case ReplyQuirks::Refusal::ShortFrame:
+        r.bytes = bytesOf({addr, char(BusReply::NotSupported)});
+        return r;
+    case ReplyQuirks::Refusal::NoRecords:
+        r.bytes = withCrc(bytesOf({addr, char(BusReply::NoRecords), char(command)}), s);
+        return r;
+    case ReplyQuirks::Refusal::NotSupported:
+        break;
+    }
     r.bytes = withCrc(bytesOf({addr, char(4), char(BusReply::NotSupported)}), s);
     r.codeIndex = BusReply::Code;
     return r;

@@ -37,6 +37,39 @@ struct Reply
     bool silent() const { return bytes.isEmpty(); }
 };
 
+// What a device may do where the protocol leaves it open, besides what our
+// own devices do (the defaults). Every session must give the same result
+// against each of these.
+struct ReplyQuirks
+{
+    // Length of a "no (more) records" or "slot empty" reply (byte 1 0x80):
+    // padded with zeros before the CRC.
+    int noRecordsLength = 4;
+    // Length of a "not supported" reply (byte 2 0x8A).
+    int notSupportedLength = 4;
+    // How a lock refuses a first-record variant it does not know.
+    enum class Refusal {
+        NotSupported, // a "not supported" frame (byte 2 0x8A)
+        Silence,      // no answer at all
+        ShortFrame,   // two bytes of its own: address and 0x8A
+        NoRecords,    // a "no records" frame (byte 1 0x80)
+    };
+    Refusal refusal = Refusal::NotSupported;
+    // The identity reply: its whole length (padded with spaces or cut before
+    // the CRC) and whether byte 1 holds that length.
+    int identityLength = 160;
+    bool identityLengthByte = true;
+    // The reply CRC: the family's, none (a constant last byte), or one
+    // computed with another seed.
+    enum class Crc { Family, Constant, OtherSeed };
+    Crc crc = Crc::Family;
+    // Bytes (0xEE) sent after the CRC.
+    int trailingBytes = 0;
+
+    // Reshapes a reply built the usual way (with the CRC `seed`).
+    void apply(QByteArray &reply, quint8 command, quint8 seed) const;
+};
+
 // Reads over the wrapped memory command are refused above this count.
 constexpr int MaxMemoryRead = 64;
 constexpr int MemoryPageSize = 256;
@@ -58,6 +91,7 @@ struct Keypad
     std::map<int, QByteArray> pages;
     QVector<AuditRecord> audit; // newest first
     int reactionUs = 12000;
+    ReplyQuirks quirks;
 
     // Session state, kept by the keypad itself.
     bool sessionOpen = false;
@@ -102,9 +136,11 @@ struct Lock
     bool usersLogSupported = true;
     std::array<UsersLogEntry, UserSlotCount> usersLog = {};
     // Other commands the firmware does not know (the 0x6D/0x6E variants it
-    // lacks) get the same 0x8A answer, or silence.
+    // lacks) get the same 0x8A answer (or what quirks.refusal says), or
+    // silence.
     bool refuseUnknownCommands = true;
     int reactionUs = 20000;
+    ReplyQuirks quirks;
 
     int auditCursor = -1;
 

@@ -143,35 +143,53 @@ LineMode PtyHost::currentMode(int *baud) const
 void PtyHost::answer(const QByteArray &request, LineMode mode, int baud, qint64 firstByteUs)
 {
 #ifdef Q_OS_UNIX
+    const UsbInterface::Line line = m_sim.interface(m_interface).line;
     const Reply reply = m_sim.respond(m_interface, request, mode, nullptr, baud);
     if (m_verbose)
         std::fprintf(stderr, "%d baud  > %s\n%d baud  < %s\n", baud, hex(request).constData(), baud,
                      reply.silent() ? "(silence)" : hex(reply.bytes).constData());
+    // The request is on the wire from when its first byte came (later by
+    // the drain delay of a slow interface); a line that hears itself hands
+    // every byte back as it goes out.
+    const qint64 requestStart = firstByteUs + line.drainDelayUs;
+    if (line.echo && mode != LineMode::Closed)
+        sendPaced(request, requestStart + WireClock::wireTimeUs(1, baud), baud, 0);
     if (reply.silent())
         return;
     // A device answers only after the request has left the wire and its
     // reaction time has passed: the first byte is due then, never earlier.
-    const qint64 firstDue = firstByteUs + WireClock::wireTimeUs(request.size(), baud) +
+    // Then byte after byte at the line's rate, as a device on a wire sends
+    // them, with the quiet between bytes that a slow device leaves.
+    const qint64 firstDue = requestStart + WireClock::wireTimeUs(request.size(), baud) +
                             reply.reactionUs + WireClock::wireTimeUs(1, baud);
-    m_clock.waitUntil(firstDue);
-    // The reply goes out whole: paced byte by byte, a host kept from running
-    // for longer than the link's 40 ms of quiet would cut it in two.
-    const QByteArray &bytes = reply.bytes;
-    int sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t w = ::write(m_master, bytes.constData() + sent, size_t(bytes.size() - sent));
-        if (w <= 0) {
-            if (w < 0 && errno == EINTR)
-                continue;
-            return;
-        }
-        sent += int(w);
-    }
+    sendPaced(reply.bytes, firstDue, baud, line.byteGapUs);
 #else
     Q_UNUSED(request);
     Q_UNUSED(mode);
     Q_UNUSED(baud);
     Q_UNUSED(firstByteUs);
+#endif
+}
+
+void PtyHost::sendPaced(const QByteArray &bytes, qint64 firstDueUs, int baud, int gapUs)
+{
+#ifdef Q_OS_UNIX
+    for (int i = 0; i < bytes.size(); ++i) {
+        m_clock.waitUntil(firstDueUs + WireClock::wireTimeUs(i, baud) + qint64(i) * gapUs);
+        for (;;) {
+            const ssize_t w = ::write(m_master, bytes.constData() + i, 1);
+            if (w == 1)
+                break;
+            if (w < 0 && errno == EINTR)
+                continue;
+            return;
+        }
+    }
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(firstDueUs);
+    Q_UNUSED(baud);
+    Q_UNUSED(gapUs);
 #endif
 }
 

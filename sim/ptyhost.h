@@ -15,8 +15,11 @@ namespace Sim {
 // interface; at any other rate nobody answers. A request ends when its
 // length byte says so (or after 30 ms of quiet); the reply comes as a device
 // sends it, never before the request's own wire time and the device's
-// reaction time have passed, and whole, so that a busy machine cannot open a
-// gap inside it.
+// reaction time have passed, one byte at a time at the line's rate (with the
+// gaps, echo and delays of the interface's line quirks). A host kept from
+// running for a moment sends the late bytes at once and stays on time after
+// them, as the wire would; a very long stall opens a gap in the reply, which
+// the link then sees as a damaged reply.
 //
 // Unix only.
 class PtyHost
@@ -41,6 +44,7 @@ public:
 private:
     LineMode currentMode(int *baud) const;
     void answer(const QByteArray &request, LineMode mode, int baud, qint64 firstByteUs);
+    void sendPaced(const QByteArray &bytes, qint64 firstDueUs, int baud, int gapUs);
 
     Simulation &m_sim;
     const int m_interface;

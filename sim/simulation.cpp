@@ -369,29 +369,54 @@ int Simulation::write(Handle handle, const quint8 *data, int length, int *bytesW
     const int index = int(std::find_if(m_ports.begin(), m_ports.end(),
                                        [port](const auto &p) { return p.get() == port; }) -
                           m_ports.begin());
+    const UsbInterface::Line &line = port->model.line;
     const qint64 now = m_clock.nowUs();
-    const qint64 requestEnd = now + WireClock::wireTimeUs(length, port->baud);
+    const qint64 requestStart = now + line.drainDelayUs;
+    const qint64 requestEnd = requestStart + WireClock::wireTimeUs(length, port->baud);
     bool unplug = false;
     const Reply reply = respondLocked(
         index, QByteArray(reinterpret_cast<const char *>(data), length), modeOf(*port), &unplug);
     Exchange &ex = m_exchanges.last();
-    ex.requestStartUs = now;
+    ex.requestStartUs = requestStart;
     if (unplug) {
         port->pulling = true;
         return Success;
     }
+    // A line that hears itself hands every byte back as it goes out.
+    if (line.echo && modeOf(*port) != LineMode::Closed)
+        for (int i = 0; i < length; ++i)
+            arrive(*port, requestStart + WireClock::wireTimeUs(i + 1, port->baud), data[i]);
     if (!reply.silent()) {
         // Devices answer one request after the other: a reply waits for the
         // previous one to leave the wire.
         const qint64 start = qMax(requestEnd + reply.reactionUs, port->replyBusyUntilUs);
-        for (int i = 0; i < reply.bytes.size(); ++i)
-            port->rx.emplace_back(start + WireClock::wireTimeUs(i + 1, port->baud),
-                                  quint8(reply.bytes[i]));
-        port->replyBusyUntilUs = start + WireClock::wireTimeUs(reply.bytes.size(), port->baud);
+        qint64 at = start;
+        for (int i = 0; i < reply.bytes.size(); ++i) {
+            at = start + WireClock::wireTimeUs(i + 1, port->baud) + qint64(i) * line.byteGapUs;
+            arrive(*port, at, quint8(reply.bytes[i]));
+        }
+        port->replyBusyUntilUs = at;
         ex.replyStartUs = start;
-        ex.replyEndUs = port->replyBusyUntilUs;
+        ex.replyEndUs = at;
+        for (const Fault &f : m_faults) {
+            if (f.kind != Fault::Chatter || !ex.faulted || f.matched < f.fromExchange ||
+                (f.exchanges >= 0 && f.matched >= f.fromExchange + f.exchanges) ||
+                !matches(f, ex.request, ex.mode))
+                continue;
+            const qint64 every = qint64(f.value > 0 ? f.value : 100) * 1000;
+            for (int k = 1; k <= f.amount; ++k)
+                arrive(*port, at + k * every, 0xFF);
+        }
     }
     return Success;
+}
+
+void Simulation::arrive(Port &port, qint64 timeUs, quint8 byte)
+{
+    auto it =
+        std::upper_bound(port.rx.begin(), port.rx.end(), timeUs,
+                         [](qint64 t, const std::pair<qint64, quint8> &e) { return t < e.first; });
+    port.rx.insert(it, std::make_pair(timeUs, byte));
 }
 
 int Simulation::flush(Handle handle, bool, bool receive)

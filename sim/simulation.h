@@ -117,6 +117,8 @@ struct Fault
                        // when not given): one byte garbled on the line
         LoseReply,     // the devices hear the request and act on it, but
                        // their reply is lost on the line
+        Chatter,       // after the reply, `amount` junk bytes follow, one
+                       // every `value` ms (100 when not given)
     };
     enum class Line { Any, Bus, Interface };
 
@@ -208,6 +210,7 @@ public:
     int setBaudRate(Handle handle, int baud) override;
     int setLineControl(Handle handle, const LineControl &line) override;
     int setFlowControl(Handle handle, const FlowControl &flow) override;
+    qint64 clockMs() override { return m_clock.nowUs() / 1000; }
 
     int readTimeoutMs() const;
     int writeTimeoutMs() const;
@@ -229,6 +232,8 @@ private:
     };
 
     Port *portOf(Handle handle);
+    // Queues a byte that arrives at `timeUs`, in order of arrival.
+    static void arrive(Port &port, qint64 timeUs, quint8 byte);
     int plugIndex(int deviceIndex) const; // device index -> interface index
     LineMode modeOf(const Port &port) const;
     Reply respondLocked(int interfaceIndex, const QByteArray &request, LineMode mode, bool *unplug,

@@ -59,6 +59,16 @@ struct UsbInterface
     int keyWriteReactionUs = 25000;
     int moduleReactionUs = 10000;
 
+    // The line between the computer and the devices, where it differs from a
+    // plain one.
+    struct Line
+    {
+        bool echo = false;    // every request comes back, as on a two-wire bus
+        int byteGapUs = 0;    // quiet between two bytes of a reply (under 40 ms)
+        int drainDelayUs = 0; // a request leaves the interface this much later
+    };
+    Line line;
+
     Reply handleInterfaceFrame(const QByteArray &frame);
 };
 

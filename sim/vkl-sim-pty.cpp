@@ -5,6 +5,7 @@
 
 #include "ptyhost.h"
 #include "simulation.h"
+#include "variants.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,6 +45,8 @@ bool parseFault(const QString &text, Sim::Fault &fault)
         fault.kind = Sim::Fault::LateReply;
     else if (kind == QLatin1String("garbled"))
         fault.kind = Sim::Fault::GarbleByte;
+    else if (kind == QLatin1String("chatter"))
+        fault.kind = Sim::Fault::Chatter;
     else
         return false;
     bool ok[4] = {true, true, true, true};
@@ -77,11 +80,19 @@ int main(int argc, char *argv[])
                        "with that command code (hex or decimal; bus byte 2, interface byte 1). "
                        "KIND: lost (the devices act, the reply is lost), silent (the request is "
                        "lost), cut (AMOUNT bytes arrive), late (AMOUNT ms later), garbled (reply "
-                       "byte AMOUNT, negative from the end, XOR VALUE). May be repeated."),
+                       "byte AMOUNT, negative from the end, XOR VALUE), chatter (AMOUNT junk "
+                       "bytes after the reply, one every VALUE ms). May be repeated."),
         QStringLiteral("fault"));
+    const QCommandLineOption variantOption(
+        QStringLiteral("variant"),
+        QStringLiteral("A device variant, NAME[@DEVICE] (DEVICE: keypad, 1..5 or all): %1. May "
+                       "be repeated.")
+            .arg(Sim::variantNames().join(QStringLiteral(", "))),
+        QStringLiteral("variant"));
     parser.addOption(linkOption);
     parser.addOption(verboseOption);
     parser.addOption(faultOption);
+    parser.addOption(variantOption);
     parser.process(app);
 
     auto sim = Sim::Simulation::makeDemoInstallation();
@@ -92,6 +103,13 @@ int main(int argc, char *argv[])
             return 2;
         }
         sim->addFault(fault);
+    }
+    for (const QString &text : parser.values(variantOption)) {
+        QString error;
+        if (!Sim::applyVariant(*sim, text, &error)) {
+            std::fprintf(stderr, "vkl-sim-pty: %s\n", qPrintable(error));
+            return 2;
+        }
     }
     Sim::PtyHost host(*sim);
     host.setVerbose(parser.isSet(verboseOption));

@@ -158,6 +158,7 @@ public:
     {
         return m_inner->setFlowControl(handle, flow);
     }
+    qint64 clockMs() override { return m_inner->clockMs(); }
 
 private:
     UsbBridge *m_inner;

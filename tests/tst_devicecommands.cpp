@@ -272,7 +272,8 @@ private slots:
     void auditDownload();
     void auditDownloadFails_data();
     void auditDownloadFails();
-    void auditDownloadWarnsOfAMissingRecord();
+    void auditDownloadRecoversAMissingRecord();
+    void unconfirmedEndKeepsTheDownload();
     void auditCancelLeavesAnEmptyTable();
     void cancelRestoresTheScreen_data();
     void cancelRestoresTheScreen();
@@ -440,11 +441,12 @@ void TestDeviceCommands::auditDownloadFails()
     QCOMPARE(bench.data().eventList.size(), 0);
 }
 
-void TestDeviceCommands::auditDownloadWarnsOfAMissingRecord()
+void TestDeviceCommands::auditDownloadRecoversAMissingRecord()
 {
     // The reply to the 20th next-record request is garbled on the line: the
-    // lock has moved on, the repeat fetches the record after it. The window
-    // shows the download and says where a record may be missing.
+    // lock has moved on, the repeat fetches the record after it. The session
+    // reads the records again up to that place and puts the record back: the
+    // window shows the whole audit and has nothing to warn about.
     Bench bench(testSimulation(testInstallation()));
     Fault f;
     f.kind = Fault::GarbleByte;
@@ -457,15 +459,29 @@ void TestDeviceCommands::auditDownloadWarnsOfAMissingRecord()
     driver.device = 1;
     bench.window->onTechAuditDl();
     QVERIFY(!driver.timedOut);
-    // The warning comes after "Done" and so opens on top of it: it is read
-    // first.
-    QCOMPARE(driver.boxes,
-             (QStringList{QStringLiteral("information: Record 21 had to be asked for twice: one "
-                                         "record may be missing at that place of the audit."),
-                          QStringLiteral("information: Done")}));
+    QCOMPARE(driver.boxes, QStringList{QStringLiteral("information: Done")});
     const int held = bench.sim->installation().lock(1)->audit.size();
-    QCOMPARE(bench.data().lockList.size(), held - 1);
-    QVERIFY(bench.ui()->tableWidget->rowCount() > 0);
+    QCOMPARE(bench.data().lockList.size(), held);
+}
+
+void TestDeviceCommands::unconfirmedEndKeepsTheDownload()
+{
+    // A keypad that does not confirm the end of the session: every record is
+    // in, so the download is shown, with a warning on top of "Done".
+    Bench bench(testSimulation(testInstallation()));
+    Fault f;
+    f.kind = Fault::Silence;
+    f.command = 0xA3;
+    bench.sim->addFault(f);
+    ModalDriver driver;
+    driver.device = 1;
+    bench.window->onTechAuditDl();
+    QVERIFY(!driver.timedOut);
+    QCOMPARE(driver.boxes,
+             (QStringList{QStringLiteral("information: The keypad did not confirm the end of the "
+                                         "session; everything was read and is kept."),
+                          QStringLiteral("information: Done")}));
+    QCOMPARE(bench.data().lockList.size(), bench.sim->installation().lock(1)->audit.size());
 }
 
 void TestDeviceCommands::auditCancelLeavesAnEmptyTable()
@@ -659,8 +675,8 @@ void TestDeviceCommands::failedTimeLockKeepsTheProgramme_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("box");
-    QTest::newRow("end of session silent") << "end"
-                                           << "critical: No answer from keypad";
+    QTest::newRow("a read silent") << "read"
+                                   << "critical: No answer from keypad";
     QTest::newRow("unwrap silent") << "unwrap"
                                    << "critical: Communication error";
     QTest::newRow("cancelled in the send phase") << "cancel"
@@ -698,8 +714,9 @@ void TestDeviceCommands::failedTimeLockKeepsTheProgramme()
     bool cancelled = false;
     Fault f;
     f.kind = Fault::Silence;
-    if (how == QLatin1String("end")) {
-        f.command = 0xA3;
+    if (how == QLatin1String("read")) {
+        f.command = 0xB4;
+        f.fromExchange = 5;
         bench.sim->addFault(f);
     } else if (how == QLatin1String("unwrap")) {
         f.line = Fault::Line::Interface;

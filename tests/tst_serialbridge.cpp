@@ -274,19 +274,21 @@ void TestSerialBridge::replyEndsAtTheGap()
 
 void TestSerialBridge::flushAfterWriteKeepsAnAnswer_data()
 {
-    QTest::addColumn<int>("flushAfterMs");
-    QTest::addColumn<bool>("kept");
-    // 60 request bytes at 2400 baud are 250 ms on the wire; no answer byte
-    // can be complete before 254 ms. What came in before is an echo or
-    // noise and goes; a flush that comes later may hold the answer.
-    QTest::newRow("flush at once") << 0 << false;
-    QTest::newRow("flush after the answer could begin") << 300 << true;
+    QTest::addColumn<QByteArray>("arrived"); // before the flush that follows the write
+    QTest::addColumn<QByteArray>("kept");
+    // Right after a write nothing can be the answer: noise goes. The start
+    // of an echo stays, so that the link can drop the whole echo by its
+    // content, whenever the flush happens to run.
+    QTest::newRow("noise") << QByteArray("AB") << QByteArray();
+    QTest::newRow("the start of an echo") << QByteArray("QQQ") << QByteArray("QQQ");
+    QTest::newRow("a whole echo and more")
+        << QByteArray(8, 'Q') + "AB" << QByteArray(8, 'Q') + "AB";
 }
 
 void TestSerialBridge::flushAfterWriteKeepsAnAnswer()
 {
-    QFETCH(int, flushAfterMs);
-    QFETCH(bool, kept);
+    QFETCH(QByteArray, arrived);
+    QFETCH(QByteArray, kept);
     PtyPair pty;
     QVERIFY(pty.ok());
     SerialBridge bridge({pty.path()});
@@ -294,19 +296,20 @@ void TestSerialBridge::flushAfterWriteKeepsAnAnswer()
     QCOMPARE(bridge.open(0, &h), int(UsbBridge::Success));
     QCOMPARE(bridge.setBaudRate(h, 2400), int(UsbBridge::Success));
     QCOMPARE(bridge.setTimeouts(100, 600), int(UsbBridge::Success));
-    const QByteArray request(60, 'Q');
+    const QByteArray request(8, 'Q');
     int written = 0;
-    QCOMPARE(bridge.write(h, reinterpret_cast<const quint8 *>(request.constData()), 60, &written),
+    QCOMPARE(bridge.write(h, reinterpret_cast<const quint8 *>(request.constData()), 8, &written),
              int(UsbBridge::Success));
-    QCOMPARE(::write(pty.master(), "AB", 2), ssize_t(2));
-    QThread::msleep(flushAfterMs);
+    QCOMPARE(::write(pty.master(), arrived.constData(), size_t(arrived.size())),
+             ssize_t(arrived.size()));
+    QThread::msleep(50); // the pseudo-terminal hands the bytes over
     QCOMPARE(bridge.flush(h, false, true), int(UsbBridge::Success));
     quint8 buffer[16];
     int got = 0;
     const int status = bridge.read(h, buffer, sizeof buffer, &got);
-    if (kept) {
+    if (!kept.isEmpty()) {
         QCOMPARE(status, int(UsbBridge::Success));
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), got), QByteArray("AB"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), got), kept);
     } else {
         QCOMPARE(status, int(UsbBridge::ReadTimedOut));
         QCOMPARE(got, 0);

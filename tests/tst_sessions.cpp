@@ -1,7 +1,7 @@
 // The device sessions without widgets, run on the test's own thread against
 // the simulated installation on the virtual wire clock.
 
-#include "simsupport.h"
+#include "sessionruns.h"
 
 #include "audit/dallaskeyimage.h"
 #include "link/usblink.h"
@@ -93,51 +93,6 @@ QStringList phases(const QVector<Sim::Exchange> &log)
     flush();
     return runs;
 }
-
-struct AuditRun
-{
-    QByteArray audit = QByteArray(130000, '\0');
-    QByteArray identity = QByteArray(256, char(0xA5));
-    RecordingReporter reporter;
-    StopFlag stop{false};
-    bool ok = false;
-
-    void run(int family, int device, int count)
-    {
-        AuditDownloadRequest request;
-        request.auditImage = reinterpret_cast<quint8 *>(audit.data());
-        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
-        request.device = device;
-        request.eventCount = count;
-        request.lockFamily = family;
-        UsbLink link;
-        ok = downloadAudit(link, request, stop, reporter);
-    }
-};
-
-struct TimeLockRun
-{
-    QByteArray image = QByteArray(971, char(0xA5));
-    bool combined = false;
-    RecordingReporter reporter;
-    StopFlag stop{false};
-    bool ok = false;
-
-    void run()
-    {
-        auto *b = reinterpret_cast<quint8 *>(image.data());
-        TimeLockRequest request;
-        request.dayTables[0] = b;
-        request.dayTables[1] = b + 112;
-        request.dayTables[2] = b + 224;
-        request.closingPeriods = b + 336;
-        request.openingPeriods = b + 576;
-        request.daylightSaving = b + 816;
-        request.combinedPeriods = &combined;
-        UsbLink link;
-        ok = downloadTimeLock(link, request, stop, reporter);
-    }
-};
 
 // Holds the port open so that a session cannot open it.
 struct BusyPort
@@ -316,10 +271,11 @@ void TestSessions::auditFaults_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("from"); // the first faulted request of its kind
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("warnAt");     // the record position a warning names; 0 none
-    QTest::addColumn<int>("lostRecord"); // the record the download misses; -1 none
+    QTest::addColumn<QString>("warning"); // after "Done"; empty for none
 
     const int bus = int(Fault::Line::Bus), iface = int(Fault::Line::Interface);
+    const QString notConfirmed = QStringLiteral("The keypad did not confirm the end of the "
+                                                "session; everything was read and is kept.");
     struct Point
     {
         const char *name;
@@ -340,47 +296,42 @@ void TestSessions::auditFaults_data()
         {"next record of a lock", 1, bus, 0x8D, 7, NoAnswerLock, QString()},
         {"next record of a 0x6E lock", 3, bus, 0x7E, 7, NoAnswerLock, QString()},
         {"next record of the keypad", Keypad, bus, 0x8D, 7, NoAnswerKeypad, QString()},
-        {"end of session", 1, bus, 0xA3, 1, NoAnswerKeypad, CommunicationError},
     };
     for (const Point &p : points) {
         const QByteArray name = p.name;
-        // A next-record request moves the device on: after its repeat the
-        // session cannot know whether a record went by, and says where.
-        const bool moving = p.from > 1;
-        const int warnAt = moving ? p.from + 1 : 0;
-        // One lost request, or one reply garbled on the line (its CRC then
-        // fails), is made good by the single repeat.
-        QTest::newRow(name + ", one request lost")
-            << p.device << "silent" << 1 << p.line << p.command << p.from << QString() << warnAt
-            << -1;
-        QTest::newRow(name + ", one answer garbled")
-            << p.device << "garbled" << 1 << p.line << p.command << p.from << QString() << warnAt
-            << (moving ? p.from : -1);
-        QTest::newRow(name + ", one answer lost")
-            << p.device << "lost" << 1 << p.line << p.command << p.from << QString() << warnAt
-            << (moving ? p.from : -1);
+        // One lost request, or one reply garbled or lost on the line, is
+        // made good by the single repeat; where the request moves the device
+        // on (the next audit record), by reading the records again.
+        for (const char *kind : {"silent", "garbled", "lost"})
+            QTest::newRow(name + ", one " +
+                          (kind == QByteArray("silent") ? QByteArray("request lost")
+                                                        : QByteArray("answer ") + kind))
+                << p.device << kind << 1 << p.line << p.command << p.from << QString() << QString();
         QTest::newRow(name + ", silent")
-            << p.device << "silent" << 2 << p.line << p.command << p.from << p.silent << 0 << -1;
+            << p.device << "silent" << 2 << p.line << p.command << p.from << p.silent << QString();
         if (!p.garbled.isEmpty())
             QTest::newRow(name + ", wrong code byte every time")
-                << p.device << "garbled" << -1 << p.line << p.command << p.from << p.garbled << 0
-                << -1;
+                << p.device << "garbled" << -1 << p.line << p.command << p.from << p.garbled
+                << QString();
     }
-    // A reply shorter than its frame is never stored, however the bytes it
-    // has look: the lock identity and a record, cut to 10 bytes.
-    for (const Point &p : {points[6], points[9]}) {
-        const QByteArray name = p.name;
-        const bool moving = p.from > 1;
-        QTest::newRow(name + ", cut short once")
-            << p.device << "truncated" << 1 << p.line << p.command << p.from << QString()
-            << (moving ? p.from + 1 : 0) << (moving ? p.from : -1);
-        QTest::newRow(name + ", cut short twice")
-            << p.device << "truncated" << 2 << p.line << p.command << p.from << CommunicationError
-            << 0 << -1;
-    }
-    QTest::newRow("interface busy") << 1 << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << 0 << -1;
+    // Once every record is in, the end of the session cannot lose them.
+    QTest::newRow("end of session, one answer lost")
+        << 1 << "lost" << 1 << bus << 0xA3 << 1 << QString() << QString();
+    QTest::newRow("end of session, silent")
+        << 1 << "silent" << 2 << bus << 0xA3 << 1 << QString() << notConfirmed;
+    QTest::newRow("end of session, wrong code byte every time")
+        << 1 << "garbled" << -1 << bus << 0xA3 << 1 << QString() << notConfirmed;
+    // A record reply cut short of its record is never stored; the identity
+    // is accepted at any length.
+    QTest::newRow("next record of a lock, cut short once")
+        << 1 << "truncated" << 1 << bus << 0x8D << 7 << QString() << QString();
+    QTest::newRow("next record of a lock, cut short twice")
+        << 1 << "truncated" << 2 << bus << 0x8D << 7 << CommunicationError << QString();
+    QTest::newRow("lock identity, cut short once")
+        << 1 << "truncated" << 1 << bus << 0x23 << 1 << QString() << QString();
+    QTest::newRow("interface busy") << 1 << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << QString();
     QTest::newRow("interface unplugged")
-        << 1 << "unplugged" << 0 << 0 << 0 << 0 << UnableToOpen << 0 << -1;
+        << 1 << "unplugged" << 0 << 0 << 0 << 0 << UnableToOpen << QString();
 }
 
 void TestSessions::auditFaults()
@@ -392,8 +343,7 @@ void TestSessions::auditFaults()
     QFETCH(int, command);
     QFETCH(int, from);
     QFETCH(QString, message);
-    QFETCH(int, warnAt);
-    QFETCH(int, lostRecord);
+    QFETCH(QString, warning);
 
     auto sim = testSimulation(testInstallation());
     InstalledBridge installed(sim.get());
@@ -416,10 +366,8 @@ void TestSessions::auditFaults()
         QVERIFY(run.ok);
         QCOMPARE(run.reporter.critical, QStringList());
         QStringList information{Done};
-        if (warnAt > 0)
-            information << QStringLiteral("Record %1 had to be asked for twice: one record may be "
-                                          "missing at that place of the audit.")
-                               .arg(warnAt);
+        if (!warning.isEmpty())
+            information << warning;
         QCOMPARE(run.reporter.information, information);
         // The lost request went out once more, unchanged.
         int at = -1;
@@ -428,12 +376,10 @@ void TestSessions::auditFaults()
                 at = i;
         QVERIFY(at >= 0 && at + 1 < log.size());
         QCOMPARE(log[at + 1].request, log[at].request);
-        QVERIFY(!log[at + 1].reply.isEmpty());
-        QVector<Sim::AuditRecord> records = device == Keypad
-                                                ? sim->installation().keypad.audit
-                                                : sim->installation().lock(device)->audit;
-        if (lostRecord >= 0)
-            records.removeAt(lostRecord);
+        // Every record is there, in its place.
+        const QVector<Sim::AuditRecord> records = device == Keypad
+                                                      ? sim->installation().keypad.audit
+                                                      : sim->installation().lock(device)->audit;
         QCOMPARE(run.audit,
                  auditImageOf(records, device == Keypad ? 250 : records.size(), run.audit.size()));
         return;
@@ -443,12 +389,10 @@ void TestSessions::auditFaults()
     QCOMPARE(run.reporter.information, QStringList());
     if (!busy)
         QCOMPARE(sim->lineMode(0), Sim::LineMode::Closed);
-    // Nothing is asked after the failed exchange (the end of session only
-    // when it is the one that failed).
+    // Nothing is asked after the failed exchange.
     if (kind == QLatin1String("silent") && !log.isEmpty()) {
         QVERIFY(log.last().faulted || log.last().reply.isEmpty());
-        if (command != 0xA3)
-            QVERIFY(!busCommands(log).contains(0xA3));
+        QVERIFY(!busCommands(log).contains(0xA3));
     }
 }
 
@@ -641,10 +585,11 @@ void TestSessions::timeLockFaults_data()
         << "silent" << 1 << iface << 0x02 << 4 << QString() << false;
     QTest::newRow("unwrap silent")
         << "silent" << 2 << iface << 0x02 << 4 << CommunicationError << false;
+    // The programme is complete by then: kept, with a warning.
     QTest::newRow("end of session silent")
-        << "silent" << 2 << bus << 0xA3 << 1 << NoAnswerKeypad << false;
+        << "silent" << 2 << bus << 0xA3 << 1 << QString() << false;
     QTest::newRow("end of session garbled")
-        << "garbled" << -1 << bus << 0xA3 << 1 << CommunicationError << false;
+        << "garbled" << -1 << bus << 0xA3 << 1 << QString() << false;
     QTest::newRow("interface busy") << "busy" << 0 << 0 << 0 << 0 << UnableToOpen << true;
 }
 
@@ -673,7 +618,11 @@ void TestSessions::timeLockFaults()
     run.run();
     if (message.isEmpty()) {
         QVERIFY(run.ok);
-        QCOMPARE(run.reporter.information, QStringList{Done});
+        QStringList information{Done};
+        if (command == 0xA3 && times != 1)
+            information << QStringLiteral("The keypad did not confirm the end of the session; "
+                                          "everything was read and is kept.");
+        QCOMPARE(run.reporter.information, information);
         QCOMPARE(run.image.mid(0, 112), patternPage(1).left(112));
         QCOMPARE(run.image.mid(816), patternPage(6).left(155));
         return;
@@ -893,9 +842,10 @@ void TestSessions::keyFaults()
     QCOMPARE(reporter.critical, message.isEmpty() ? QStringList() : QStringList{message});
     const QList<int> commands = interfaceCommands(sim->exchanges());
     // The failing block is the last one sent: asked twice when it went
-    // unanswered, once when the reader said it could not.
-    QCOMPARE(countOf(commands, command),
-             block == 0 ? 0 : block + (fault == QLatin1String("silent") ? 2 : 1));
+    // unanswered or the reader's answer was too short to hold a block, once
+    // when the reader answered a write with anything but its 3 bytes.
+    const bool askedTwice = fault == QLatin1String("silent") || !write;
+    QCOMPARE(countOf(commands, command), block == 0 ? 0 : block + (askedTwice ? 2 : 1));
     if (fault == QLatin1String("cancel"))
         QCOMPARE(countOf(commands, 0x06), 4);
     if (!write && block > 0) {
@@ -931,45 +881,6 @@ void TestSessions::keyCancelMidTransfer()
 }
 
 // --- Users log ---------------------------------------------------------------
-
-namespace {
-
-// A Kestrel lock whose slots carry every identity character and a few log
-// entries.
-Sim::Lock usersLogLock()
-{
-    Sim::Lock lock;
-    lock.address = 2;
-    const QByteArray characters = "0123456789ABCDEFxz";
-    for (int i = 0; i < Sim::UserSlotCount; ++i)
-        lock.userSlots[i] = characters[i % characters.size()];
-    auto entry = [&](int slot, int installer, int status, Sim::DeviceTime time) {
-        lock.usersLog[size_t(slot)] = {true, quint8(status), quint8(installer), time};
-    };
-    entry(1, 0, 0x01, Sim::deviceTime(2024, 2, 5, 7, 56, 10));
-    entry(5, 1, 0x01, Sim::deviceTime(2024, 6, 15, 14, 5, 9));
-    entry(7, 95, 0x33, Sim::deviceTime(2031, 12, 31, 23, 59, 58));
-    entry(97, 94, 0x01, Sim::deviceTime(2024, 3, 4, 0, 0, 1));
-    entry(103, 0x55, 0x01, Sim::deviceTime(2025, 1, 2, 3, 4, 5));
-    return lock;
-}
-
-struct UsersLogRun
-{
-    QByteArray image = QByteArray(1024, '\0');
-    RecordingReporter reporter;
-    StopFlag stop{false};
-    bool ok = false;
-
-    void run(int interfaceIndex, int lock)
-    {
-        UsbLink link;
-        ok = downloadUsersLog(link, interfaceIndex, lock, reinterpret_cast<quint8 *>(image.data()),
-                              stop, reporter);
-    }
-};
-
-} // namespace
 
 void TestSessions::usersLog()
 {
@@ -1083,12 +994,8 @@ void TestSessions::usersLogFaults()
     run.run(0, lock);
     QCOMPARE(run.ok, message.isEmpty());
     QCOMPARE(run.reporter.critical, message.isEmpty() ? QStringList() : QStringList{message});
-    // The slot request that had to be repeated is named.
-    QCOMPARE(run.reporter.information,
-             fault == QLatin1String("lost")
-                 ? QStringList{QStringLiteral("Users-log slot 9 had to be asked for twice: from "
-                                              "that slot on, the entries may be shifted by one.")}
-                 : QStringList());
+    // A repeated slot request names its slot: nothing to warn about.
+    QCOMPARE(run.reporter.information, QStringList());
     const QList<int> sent = busCommands(sim->exchanges());
     QCOMPARE(countOf(sent, 0x23), fault == QLatin1String("none") ? 2 : busy ? 0 : 1);
     QCOMPARE(countOf(sent, 0x2C) - (fault == QLatin1String("silent") ||
@@ -1161,18 +1068,15 @@ void TestSessions::garbledReplies_data()
     QTest::addColumn<QVector<int>>("withoutCrc"); // devices found to send no CRC
 
     const int bus = int(Fault::Line::Bus), iface = int(Fault::Line::Interface);
-    const QString record = QStringLiteral("Record %1 had to be asked for twice: one record may "
-                                          "be missing at that place of the audit.");
-    const QString slot = QStringLiteral("Users-log slot %1 had to be asked for twice: from that "
-                                        "slot on, the entries may be shifted by one.");
     const QVector<int> none;
     // One bit flipped in a data byte: the CRC fails, the reply counts as lost
     // and is asked for again. Where the request moves the device on (the
     // next audit record) the record went by, and the download says where.
     QTest::newRow("audit, first reply")
         << "audit" << bus << 0x26 << 1 << 1 << -2 << QString() << -1 << none;
+    // The record went by; reading again brings it back.
     QTest::newRow("audit, a record")
-        << "audit" << bus << 0x8D << 1 << 7 << -2 << record.arg(8) << 7 << none;
+        << "audit" << bus << 0x8D << 1 << 7 << -2 << QString() << -1 << none;
     QTest::newRow("audit, the wrapped read")
         << "audit" << bus << 0xB4 << -1 << 1 << -2 << QString() << -1 << none;
     QTest::newRow("audit, the module's answer")
@@ -1200,10 +1104,11 @@ void TestSessions::garbledReplies_data()
 
     QTest::newRow("users log, first reply")
         << "userslog" << bus << 0x23 << -1 << 1 << -2 << QString() << -1 << none;
+    // The request names its slot: a repeat cannot shift the log.
     QTest::newRow("users log, a slot")
-        << "userslog" << bus << 0x2C << -1 << 50 << -2 << slot.arg(50) << -1 << none;
+        << "userslog" << bus << 0x2C << -1 << 50 << -2 << QString() << -1 << none;
     QTest::newRow("users log, the last slot")
-        << "userslog" << bus << 0x2C << -1 << 104 << -2 << slot.arg(104) << -1 << none;
+        << "userslog" << bus << 0x2C << -1 << 104 << -2 << QString() << -1 << none;
     QTest::newRow("users log, a lock without CRCs")
         << "userslog" << bus << -1 << -1 << -1 << -1 << QString() << -1 << QVector<int>{2};
 
@@ -1325,11 +1230,13 @@ void TestSessions::garbledReplies()
     if (session == QLatin1String("audit") && at == -1 && line == int(Fault::Line::Bus))
         expected[identityCrc] = char(expected[identityCrc] ^ 0x01);
     QCOMPARE(run.data, expected);
-    // A garbled reply costs one more exchange (a lost record one less at the
-    // end); a device without CRCs only the two its first reply needs to be
-    // judged.
+    // A garbled reply costs one more exchange, a garbled record the second
+    // reading up to the record after it; a device without CRCs only the two
+    // its first reply needs to be judged.
+    const bool record = session == QLatin1String("audit") && command == 0x8D;
     QVERIFY(run.exchanges > clean.exchanges - (lostRecord >= 0 ? 1 : 0));
-    QVERIFY(run.exchanges <= clean.exchanges + 2 * qMax(1, int(withoutCrc.size())));
+    QVERIFY(run.exchanges <=
+            clean.exchanges + 2 * qMax(1, int(withoutCrc.size())) + (record ? nth + 2 : 0));
 }
 
 QTEST_GUILESS_MAIN(TestSessions)

@@ -70,6 +70,26 @@ void TestUsbLink::transactResults_data()
         << FakeBridge::Script{ok("ABCDE")} << 0 << 0 << 0 << 0 << 4 << -124 << QByteArray() << 1;
     QTest::newRow("chunks until the gap") << FakeBridge::Script{ok("AB"), ok("C"), ok("DEF")} << 0
                                           << 0 << 0 << 0 << 256 << 6 << QByteArray("ABCDEF") << 1;
+    // A line that echoes: a leading exact copy of the request is not the
+    // reply, however the chunks fall; bytes that only begin like it are.
+    const QByteArray echo("\x01\x04\x26\x11", 4);
+    QTest::newRow("echo, then the reply") << FakeBridge::Script{ok(echo + "AB")} << 0 << 0 << 0 << 0
+                                          << 16 << 2 << QByteArray("AB") << 1;
+    QTest::newRow("echo in pieces")
+        << FakeBridge::Script{ok(echo.left(1)), ok(echo.mid(1) + "A"), ok("B")} << 0 << 0 << 0 << 0
+        << 16 << 2 << QByteArray("AB") << 1;
+    QTest::newRow("echo alone, then the reply") << FakeBridge::Script{ok(echo), ok("AB")} << 0 << 0
+                                                << 0 << 0 << 16 << 2 << QByteArray("AB") << 1;
+    QTest::newRow("echo and no reply")
+        << FakeBridge::Script{ok(echo)} << 0 << 0 << 0 << 0 << 16 << -123 << QByteArray() << 1;
+    QTest::newRow("a reply that begins like the request")
+        << FakeBridge::Script{ok(echo.left(1) + "\x2A\x26\x5F")} << 0 << 0 << 0 << 0 << 16 << 4
+        << QByteArray("\x01\x2A\x26\x5F", 4) << 1;
+    QTest::newRow("only the start of the request")
+        << FakeBridge::Script{ok(echo.left(2))} << 0 << 0 << 0 << 0 << 16 << 2 << echo.left(2) << 1;
+    QTest::newRow("an echo does not count against the capacity")
+        << FakeBridge::Script{ok(echo + "ABCD")} << 0 << 0 << 0 << 0 << 4 << 4 << QByteArray("ABCD")
+        << 1;
     QTest::newRow("a long reply in 128-byte reads")
         << FakeBridge::Script{ok(QByteArray(200, 'x'))} << 0 << 0 << 0 << 0 << 256 << 200
         << QByteArray(200, 'x') << 1;

@@ -1188,8 +1188,16 @@ auslesen</translation>
         <translation>Datensatz %1 musste zweimal angefordert werden: an dieser Stelle des Audits kann ein Datensatz fehlen.</translation>
     </message>
     <message>
-        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
-        <translation>Benutzerprotokoll-Platz %1 musste zweimal angefordert werden: ab diesem Platz können die Einträge um einen verschoben sein.</translation>
+        <source>Reading again to recover record %1…</source>
+        <translation>Erneutes Lesen, um Datensatz %1 wiederherzustellen…</translation>
+    </message>
+    <message>
+        <source>Record %1 is missing: its reply arrived damaged and reading again did not bring it back.</source>
+        <translation>Datensatz %1 fehlt: seine Antwort kam beschädigt an, und erneutes Lesen hat ihn nicht zurückgebracht.</translation>
+    </message>
+    <message>
+        <source>The keypad did not confirm the end of the session; everything was read and is kept.</source>
+        <translation>Die Tastatur hat das Sitzungsende nicht bestätigt; alles wurde gelesen und bleibt erhalten.</translation>
     </message>
 </context>
 <context>

@@ -994,7 +994,7 @@ audit key</translation>
     </message>
     <message>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
-        <translation>No time-lock programme is shown. Download it from the keypad with %1, "%2".</translation>
+        <translation>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1188,8 +1188,16 @@ audit key</translation>
         <translation>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</translation>
     </message>
     <message>
-        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
-        <translation>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</translation>
+        <source>Reading again to recover record %1…</source>
+        <translation>Reading again to recover record %1…</translation>
+    </message>
+    <message>
+        <source>Record %1 is missing: its reply arrived damaged and reading again did not bring it back.</source>
+        <translation>Record %1 is missing: its reply arrived damaged and reading again did not bring it back.</translation>
+    </message>
+    <message>
+        <source>The keypad did not confirm the end of the session; everything was read and is kept.</source>
+        <translation>The keypad did not confirm the end of the session; everything was read and is kept.</translation>
     </message>
 </context>
 <context>

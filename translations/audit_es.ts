@@ -995,7 +995,7 @@ Dallas</translation>
     </message>
     <message>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
-        <translation>No se muestra ningún programa de bloqueo horario. Descárguelo del teclado con %1, "%2".</translation>
+        <translation>No se muestra ningún programa de bloqueo horario. Descárguelo del teclado con %1, &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1189,8 +1189,16 @@ Dallas</translation>
         <translation>El registro %1 tuvo que pedirse dos veces: puede faltar un registro en ese punto de la auditoría.</translation>
     </message>
     <message>
-        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
-        <translation>La posición %1 del registro de usuarios tuvo que pedirse dos veces: desde esa posición, las entradas pueden estar desplazadas en una.</translation>
+        <source>Reading again to recover record %1…</source>
+        <translation>Leyendo de nuevo para recuperar el registro %1…</translation>
+    </message>
+    <message>
+        <source>Record %1 is missing: its reply arrived damaged and reading again did not bring it back.</source>
+        <translation>Falta el registro %1: su respuesta llegó dañada y la nueva lectura no lo recuperó.</translation>
+    </message>
+    <message>
+        <source>The keypad did not confirm the end of the session; everything was read and is kept.</source>
+        <translation>El teclado no confirmó el fin de la sesión; todo se ha leído y se conserva.</translation>
     </message>
 </context>
 <context>

@@ -1188,8 +1188,16 @@ d&apos;audit Dallas</translation>
         <translation>L&apos;enregistrement %1 a dû être demandé deux fois&#xa0;: un enregistrement peut manquer à cet endroit de l&apos;audit.</translation>
     </message>
     <message>
-        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
-        <translation>L&apos;emplacement %1 du journal des utilisateurs a dû être demandé deux fois&#xa0;: à partir de cet emplacement, les entrées peuvent être décalées d&apos;une position.</translation>
+        <source>Reading again to recover record %1…</source>
+        <translation>Nouvelle lecture pour récupérer l&apos;enregistrement %1…</translation>
+    </message>
+    <message>
+        <source>Record %1 is missing: its reply arrived damaged and reading again did not bring it back.</source>
+        <translation>L&apos;enregistrement %1 manque : sa réponse est arrivée endommagée et une nouvelle lecture ne l&apos;a pas récupéré.</translation>
+    </message>
+    <message>
+        <source>The keypad did not confirm the end of the session; everything was read and is kept.</source>
+        <translation>Le clavier n&apos;a pas confirmé la fin de la session ; tout a été lu et est conservé.</translation>
     </message>
 </context>
 <context>

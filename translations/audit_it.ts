@@ -994,7 +994,7 @@ Dallas audit</translation>
     </message>
     <message>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
-        <translation>Nessun programma di blocco orario visualizzato. Scaricarlo dalla tastiera con %1, "%2".</translation>
+        <translation>Nessun programma di blocco orario visualizzato. Scaricarlo dalla tastiera con %1, &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1188,8 +1188,16 @@ Dallas audit</translation>
         <translation>Il record %1 è stato richiesto due volte: in quel punto dell&apos;audit potrebbe mancare un record.</translation>
     </message>
     <message>
-        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
-        <translation>La posizione %1 del registro utenti è stata richiesta due volte: da quella posizione in poi le voci potrebbero essere spostate di una.</translation>
+        <source>Reading again to recover record %1…</source>
+        <translation>Nuova lettura per recuperare il record %1…</translation>
+    </message>
+    <message>
+        <source>Record %1 is missing: its reply arrived damaged and reading again did not bring it back.</source>
+        <translation>Manca il record %1: la sua risposta è arrivata danneggiata e la nuova lettura non l&apos;ha recuperato.</translation>
+    </message>
+    <message>
+        <source>The keypad did not confirm the end of the session; everything was read and is kept.</source>
+        <translation>La tastiera non ha confermato la fine della sessione; tutto è stato letto e viene conservato.</translation>
     </message>
 </context>
 <context>

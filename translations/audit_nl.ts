@@ -994,7 +994,7 @@ uitlezen</translation>
     </message>
     <message>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
-        <translation>Er wordt geen tijdslotprogramma getoond. Download het van het toetsenbord met %1, "%2".</translation>
+        <translation>Er wordt geen tijdslotprogramma getoond. Download het van het toetsenbord met %1, &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1188,8 +1188,16 @@ uitlezen</translation>
         <translation>Record %1 moest twee keer worden opgevraagd: op die plaats in de audit kan een record ontbreken.</translation>
     </message>
     <message>
-        <source>Users-log slot %1 had to be asked for twice: from that slot on, the entries may be shifted by one.</source>
-        <translation>Gebruikerslogplaats %1 moest twee keer worden opgevraagd: vanaf die plaats kunnen de gegevens één plaats verschoven zijn.</translation>
+        <source>Reading again to recover record %1…</source>
+        <translation>Opnieuw lezen om record %1 te herstellen…</translation>
+    </message>
+    <message>
+        <source>Record %1 is missing: its reply arrived damaged and reading again did not bring it back.</source>
+        <translation>Record %1 ontbreekt: het antwoord kwam beschadigd aan en opnieuw lezen bracht het niet terug.</translation>
+    </message>
+    <message>
+        <source>The keypad did not confirm the end of the session; everything was read and is kept.</source>
+        <translation>Het toetsenbord heeft het einde van de sessie niet bevestigd; alles is gelezen en blijft bewaard.</translation>
     </message>
 </context>
 <context>

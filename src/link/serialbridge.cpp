@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <termios.h>
 #endif
 
 namespace {
@@ -206,12 +205,19 @@ int SerialBridge::write(Handle handle, const quint8 *data, int length, int *byte
     if (length == 0)
         return Success;
     QSerialPort &port = *p->port;
-    p->sinceWrite.start();
-    p->answerNotBeforeUs = -1;
+    p->lastRequest = QByteArray(reinterpret_cast<const char *>(data), length);
+    p->justWritten = false;
     if (port.write(reinterpret_cast<const char *>(data), length) != length)
         return WriteError;
+    // Handed over to the system; it puts the bytes on the wire at the line's
+    // rate. Waiting here for them to leave the port would make the receive
+    // flush that follows as late as the driver or a busy machine makes
+    // that wait.
+    QElapsedTimer waited;
+    waited.start();
     while (port.bytesToWrite() > 0) {
-        if (!port.waitForBytesWritten(m_writeTimeoutMs.load()))
+        const qint64 left = m_writeTimeoutMs.load() - waited.elapsed();
+        if (left <= 0 || !port.waitForBytesWritten(int(left)))
             break;
     }
     const qint64 pending = port.bytesToWrite();
@@ -221,20 +227,7 @@ int SerialBridge::write(Handle handle, const quint8 *data, int length, int *byte
         port.clearError();
         return WriteTimedOut;
     }
-#ifdef Q_OS_UNIX
-    // The bytes are with the system now; wait until they have left the port.
-    // The link flushes its receive queue right after the write, and that
-    // flush must only meet what came in before the request's end, never the
-    // device's answer to it.
-    while (::tcdrain(int(port.handle())) != 0 && errno == EINTR) {
-    }
-#endif
-    // No answer is complete before the request has been on the wire (a
-    // pseudo-terminal has no wire: the drain returns at once) and one more
-    // byte has come back.
-    const qint64 byteUs = 10 * 1000000LL / qMax<qint32>(1, port.baudRate());
-    p->answerNotBeforeUs =
-        qMax(p->sinceWrite.nsecsElapsed() / 1000 + byteUs, qint64(length + 1) * byteUs);
+    p->justWritten = true;
     return Success;
 }
 
@@ -243,19 +236,22 @@ int SerialBridge::flush(Handle handle, bool transmit, bool receive)
     OpenPort *p = owned(handle);
     if (!p)
         return InvalidHandle;
-    if (receive && !transmit && p->answerNotBeforeUs >= 0) {
-        // Right after a write: take what came in, and throw it away only
-        // when it cannot be part of the answer.
+    if (receive && !transmit && p->justWritten) {
+        // Right after a write nothing can be the answer yet, but a line that
+        // echoes may already have handed back the request's first bytes.
+        // Those are kept, so that the link finds the whole echo and drops it
+        // by its content; anything else is noise and goes.
+        p->justWritten = false;
         QSerialPort &port = *p->port;
         if (port.bytesAvailable() == 0 && !port.waitForReadyRead(0))
             port.clearError();
-        const QByteArray got = port.readAll();
-        if (p->sinceWrite.nsecsElapsed() / 1000 >= p->answerNotBeforeUs)
-            p->early += got;
-        p->answerNotBeforeUs = -1;
+        const QByteArray got = p->early + port.readAll();
+        const QByteArray &request = p->lastRequest;
+        const bool echo = !got.isEmpty() && (request.startsWith(got) || got.startsWith(request));
+        p->early = echo ? got : QByteArray();
         return Success;
     }
-    p->answerNotBeforeUs = -1;
+    p->justWritten = false;
     if (receive)
         p->early.clear();
     QSerialPort::Directions directions;

@@ -29,12 +29,11 @@ class QThread;
 // RTS: there those settings are left out instead of failing, so that the
 // baud rate alone tells bus from interface work.
 //
-// A write returns once its bytes have left the port. The receive flush that
-// follows a write removes only what came in before the request could have
-// been answered (an echo of the request, noise): its bytes are read, and when
-// the flush itself came later than one byte time after the request's end (the
-// calling thread was kept from running), they may already hold the start of
-// the reply and are kept for the next read instead.
+// A write returns once its bytes are handed to the system (bounded by the
+// write timeout), while they are still on the wire. The receive flush that
+// follows a write throws away what came in before the request could have
+// been answered (noise), but keeps the start of an echo of the request, so
+// that the link can drop the whole echo by its content.
 class SerialBridge : public UsbBridge
 {
 public:
@@ -78,11 +77,9 @@ private:
         std::unique_ptr<QSerialPort> port;
         QThread *thread = nullptr;
         bool modemLines = false;
-        // After a write: how long after its start the device's first byte
-        // can be complete at the earliest (-1: no write since the last flush).
-        QElapsedTimer sinceWrite;
-        qint64 answerNotBeforeUs = -1;
-        QByteArray early; // bytes a late receive flush kept for the next read
+        QByteArray lastRequest;   // the bytes of the last write
+        bool justWritten = false; // no flush since that write
+        QByteArray early;         // the start of an echo the flush kept for the next read
     };
 
     QVector<Device> scan() const;

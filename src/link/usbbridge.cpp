@@ -1,6 +1,7 @@
 #include "usbbridge.h"
 
 #include <atomic>
+#include <chrono>
 
 namespace {
 class NoBridge : public UsbBridge
@@ -37,6 +38,13 @@ public:
 NoBridge g_noBridge;
 std::atomic<UsbBridge *> g_bridge{&g_noBridge};
 } // namespace
+
+qint64 UsbBridge::clockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 UsbBridge *UsbBridge::instance()
 {

@@ -74,6 +74,10 @@ public:
     virtual int setBaudRate(Handle handle, int baud) = 0;
     virtual int setLineControl(Handle handle, const LineControl &line) = 0;
     virtual int setFlowControl(Handle handle, const FlowControl &flow) = 0;
+    // Milliseconds on the clock the timeouts run on: the steady clock for
+    // real ports, the wire clock of a simulated installation. Only
+    // differences between two readings mean anything.
+    virtual qint64 clockMs();
 
     // Process-wide backend. Never null: without an installed backend the
     // bridge lists no devices and opens none.

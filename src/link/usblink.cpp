@@ -67,15 +67,28 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
     int written = 0;
     if (b->write(m_handle, request, length, &written) != UsbBridge::Success || written < length)
         return WriteFailed;
+    // Right after the request was handed over, while it is still on the
+    // wire: nothing here can be its answer yet.
     if (b->flush(m_handle, false, true) != UsbBridge::Success)
         return FlushFailed;
 
+    // A line that hears itself (a two-wire bus) or an interface that echoes
+    // hands the request back before the answer. That is told by content: a
+    // leading exact copy of the request is dropped, and the wait for the
+    // answer starts again behind it. Bytes that began like the request but
+    // then differ were the answer after all.
     int total = 0;
+    int echoed = length > 0 ? 0 : -1; // request bytes matched so far; -1 decided
+    // Nothing of the answer yet: no byte at all, or only a whole echo.
+    auto nothingYet = [&] { return total == 0 && (echoed <= 0 || echoed == length); };
+    auto heldEcho = [&] { return echoed > 0 && echoed < length; };
+
     int waitedMs = 0; // for the first byte, when a stop flag cuts the wait in slices
+    bool gapTimeout = false;
     for (;;) {
         quint8 chunk[ReadChunk];
         int got = 0;
-        if (total == 0 && m_stop) {
+        if (nothingYet() && m_stop) {
             // A silent device must not hold Cancel for the whole first-read
             // time: wait in slices and look at the flag between them.
             const int slice = qMin(CancelSliceMs, FirstReadTimeoutMs - waitedMs);
@@ -87,22 +100,61 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
         if (status != UsbBridge::Success && status != UsbBridge::ReadTimedOut)
             return ReadFailed;
         got = qBound(0, got, ReadChunk);
-        if (total == 0) {
-            if (got == 0) {
+        if (got == 0) {
+            if (nothingYet()) {
                 if (m_stop && !m_stop->load() && waitedMs < FirstReadTimeoutMs)
                     continue;
                 return NoReply;
             }
-            // Once the reply has started, 40 ms of quiet end it.
-            if (b->setTimeouts(GapTimeoutMs, WriteTimeoutMs) != UsbBridge::Success)
-                return TimeoutsFailed;
-        } else if (got == 0) {
+            // Bytes that began like the request and then stopped: the
+            // answer after all.
+            if (heldEcho()) {
+                if (echoed > capacity - total)
+                    return ReplyTooLong;
+                std::memcpy(reply + total, request, size_t(echoed));
+                total += echoed;
+            }
             return total;
         }
-        if (got > capacity - total)
+
+        // What this chunk adds to the reply, the echo taken out.
+        quint8 add[ReadChunk + ReadChunk];
+        int adding = 0;
+        for (int i = 0; i < got; ++i) {
+            if (echoed >= 0 && echoed < length) {
+                if (chunk[i] == request[echoed]) {
+                    ++echoed;
+                    continue;
+                }
+                // Not an echo: what matched so far belongs to the answer.
+                while (adding < echoed && adding < int(sizeof add))
+                    add[adding] = request[adding], ++adding;
+                echoed = -1;
+            }
+            if (echoed == length)
+                echoed = -1; // the echo is behind us; this is the answer
+            if (adding < int(sizeof add))
+                add[adding++] = chunk[i];
+        }
+        if (adding == 0 && nothingYet()) {
+            // Only the echo so far: the answer's first byte gets the whole
+            // first-read time again.
+            waitedMs = 0;
+            gapTimeout = false;
+            if (b->setTimeouts(FirstReadTimeoutMs, WriteTimeoutMs) != UsbBridge::Success)
+                return TimeoutsFailed;
+            continue;
+        }
+        if (!gapTimeout) {
+            // Once the reply has started, 40 ms of quiet end it.
+            gapTimeout = true;
+            if (b->setTimeouts(GapTimeoutMs, WriteTimeoutMs) != UsbBridge::Success)
+                return TimeoutsFailed;
+        }
+        if (adding > capacity - total)
             return ReplyTooLong;
-        std::memcpy(reply + total, chunk, size_t(got));
-        total += got;
+        std::memcpy(reply + total, add, size_t(adding));
+        total += adding;
     }
 }
 
@@ -111,9 +163,18 @@ void UsbLink::discardLateReplies()
     UsbBridge *b = bridge();
     if (!m_handle)
         return;
+    // Waits for the first-read time of quiet, but never longer than
+    // LateReplyLimitMs in all: a line that keeps chattering must not hold
+    // the session. What is still coming then is cleared by the flush before
+    // the next request.
+    const qint64 start = b->clockMs();
     int quietMs = 0;
     while (quietMs < FirstReadTimeoutMs && !(m_stop && m_stop->load())) {
-        const int slice = m_stop ? CancelSliceMs : FirstReadTimeoutMs;
+        const qint64 left = LateReplyLimitMs - (b->clockMs() - start);
+        if (left <= 0)
+            return;
+        const int slice =
+            int(qMin<qint64>(m_stop ? CancelSliceMs : FirstReadTimeoutMs - quietMs, left));
         if (b->setTimeouts(slice, WriteTimeoutMs) != UsbBridge::Success)
             return;
         quint8 chunk[ReadChunk];

@@ -32,7 +32,8 @@ public:
     static constexpr int GapTimeoutMs = 40;        // a reply ends after 40 ms of quiet
     static constexpr int WriteTimeoutMs = 600;
     static constexpr int ReadChunk = 128;
-    static constexpr int CancelSliceMs = 50; // how soon a stop flag ends the wait for a reply
+    static constexpr int CancelSliceMs = 50;      // how soon a stop flag ends the wait for a reply
+    static constexpr int LateReplyLimitMs = 2000; // the longest wait for late replies
     static constexpr int BusBaud = 2400;
     static constexpr int InterfaceBaud = 19200;
 
@@ -52,14 +53,15 @@ public:
 
     // One exchange: writes `length` request bytes, then collects the reply
     // until the line has been quiet for 40 ms (800 ms for the first byte).
-    // Returns the number of reply bytes stored, or a negative Result. Bytes
-    // are never stored beyond `capacity`.
+    // A leading exact copy of the request (a line that echoes) is not part
+    // of the reply. Returns the number of reply bytes stored, or a negative
+    // Result. Bytes are never stored beyond `capacity`.
     int transact(const quint8 *request, int length, quint8 *reply, int capacity);
 
     // After an exchange that had to be repeated: a reply to the first attempt
     // may still be on its way, and it must not be taken for the answer to the
     // next request. Reads and throws away whatever comes until the line has
-    // been quiet for the first-read time.
+    // been quiet for the first-read time, or LateReplyLimitMs have passed.
     void discardLateReplies();
 
     // A session's stop flag (or null): while it is set no exchange waits

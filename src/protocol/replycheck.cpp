@@ -3,70 +3,93 @@
 #include "crc8.h"
 #include "frames.h"
 
-namespace ReplyFrame {
+namespace ReplyNeed {
 
-int busLength(quint8 command, const quint8 *reply, int n)
-{
-    if (n <= BusReply::Code)
-        return 0;
-    const quint8 status = reply[BusReply::Status];
-    const quint8 code = reply[BusReply::Code];
-    // A refusal ("not supported") and "no (more) records" or "slot empty" are
-    // four bytes: address, status, code, CRC.
-    constexpr int Short = 4;
-    constexpr int WithData = BusReply::Record + BusReply::RecordSize + 1;
-    switch (command) {
-    case BusCommand::Presence:
-        return Short;
-    case BusCommand::AuditFirst:
-    case BusCommand::AuditFirst6D:
-    case BusCommand::AuditFirst6E:
-    case BusCommand::AuditNext:
-    case BusCommand::AuditNext7D:
-    case BusCommand::AuditNext7E:
-    case BusCommand::UsersLogSlot:
-        return status == BusReply::NoRecords || code == BusReply::NotSupported ? Short : WithData;
-    default:
-        // Identity, challenge, keypad info, memory read, end of session: the
-        // length byte says it.
-        return status;
-    }
+namespace {
+constexpr int WithRecord = BusReply::Record + BusReply::RecordSize; // bytes 0..9
 }
 
-int interfaceLength(const quint8 *reply, int n)
+int anyBytes(const quint8 *, int)
 {
-    return n > 0 ? reply[0] : 0;
+    return 1;
 }
 
-} // namespace ReplyFrame
+int auditRecord(const quint8 *reply, int n)
+{
+    if (n > BusReply::Status && reply[BusReply::Status] == BusReply::NoRecords)
+        return BusReply::Status + 1;
+    return WithRecord;
+}
+
+int usersLogSlot(const quint8 *reply, int n)
+{
+    // "Not supported" is tested first: an old firmware may also set byte 1.
+    if (n > BusReply::Code && reply[BusReply::Code] == BusReply::NotSupported)
+        return BusReply::Code + 1;
+    if (n > BusReply::Status && reply[BusReply::Status] == BusReply::NoRecords)
+        return BusReply::Status + 1;
+    return WithRecord;
+}
+
+std::function<int(const quint8 *, int)> variantProbe(quint8 supported)
+{
+    return [supported](const quint8 *reply, int n) {
+        return n > BusReply::Status && reply[BusReply::Status] == supported ? WithRecord : 1;
+    };
+}
+
+std::function<int(const quint8 *, int)> atLeast(int bytes)
+{
+    return [bytes](const quint8 *, int) { return bytes; };
+}
+
+} // namespace ReplyNeed
 
 bool ReplyCrc::take(int device, const quint8 *frame, int length, quint8 seed)
 {
     State &s = m_devices[device];
     const bool good = length >= 2 && crc8(frame, length - 1, seed) == frame[length - 1];
-    if (s.decided)
-        return good || !s.checked;
+    if (length < MinEvidenceLength)
+        return s.judgement == Judgement::NoCrc || good;
+
+    const QByteArray bytes(reinterpret_cast<const char *>(frame), length);
     if (good) {
-        s.decided = s.checked = true;
+        s.lastFailure.clear();
+        if (s.judgement != Judgement::Checked && bytes != s.lastPass) {
+            s.lastPass = bytes;
+            if (++s.passes >= PassesToTrust) {
+                const bool wasNoCrc = s.judgement == Judgement::NoCrc;
+                s.judgement = Judgement::Checked;
+                if (wasNoCrc && onJudged)
+                    onJudged(device, false);
+            }
+        }
         return true;
     }
-    if (++s.failures < FirstRepliesToJudge)
+
+    s.passes = 0;
+    s.lastPass.clear();
+    switch (s.judgement) {
+    case Judgement::Checked:
         return false;
-    s.decided = true;
-    s.checked = false;
-    if (onNoCrc)
-        onNoCrc(device);
-    return true;
+    case Judgement::NoCrc:
+        return true;
+    case Judgement::Undecided:
+        break;
+    }
+    if (bytes == s.lastFailure) {
+        s.judgement = Judgement::NoCrc;
+        s.lastFailure.clear();
+        if (onJudged)
+            onJudged(device, true);
+        return true;
+    }
+    s.lastFailure = bytes;
+    return false;
 }
 
-bool ReplyCrc::undecided(int device) const
+ReplyCrc::Judgement ReplyCrc::judgement(int device) const
 {
     const auto it = m_devices.find(device);
-    return it == m_devices.end() || !it->second.decided;
-}
-
-bool ReplyCrc::sendsNoCrc(int device) const
-{
-    const auto it = m_devices.find(device);
-    return it != m_devices.end() && it->second.decided && !it->second.checked;
+    return it == m_devices.end() ? Judgement::Undecided : it->second.judgement;
 }

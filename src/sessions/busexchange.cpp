@@ -32,36 +32,40 @@ BusExchange::BusExchange(UsbLink &link, const StopFlag &stop, SessionReporter &r
     : m_link(link), m_stop(stop), m_reporter(reporter)
 {
     m_link.setStopFlag(&m_stop);
-    m_crc.onNoCrc = [this](int device) { m_reporter.repliesWithoutCrc(device); };
+    m_crc.onJudged = [this](int device, bool noCrc) {
+        if (noCrc)
+            m_reporter.repliesWithoutCrc(device);
+    };
 }
 
-int BusExchange::exchangeTwice(const quint8 *request, int length, quint8 *reply, quint8 seed)
+int BusExchange::exchangeTwice(const quint8 *request, int length, quint8 *reply, quint8 seed,
+                               const Need &need, bool provisional)
 {
     const int device = length > BusFrame::Address ? request[BusFrame::Address] : -1;
-    const quint8 command = length > BusFrame::Command ? request[BusFrame::Command] : 0;
     m_usable = false;
     m_repeated = false;
-    int limit = 2;
+    m_heardBeforeRepeat = false;
+    constexpr int Attempts = 2;
     int result = 0;
-    bool heard = false;
+    bool longEnough = false;
     for (int attempt = 1;; ++attempt) {
         std::memset(reply, 0, BufferSize);
         result = m_link.transact(request, length, reply, BufferSize);
-        heard = heard || result > 0;
-        if (result > 0 && ReplyFrame::busLength(command, reply, result) == result) {
-            if (m_crc.take(device, reply, result, seed)) {
-                m_usable = true;
-                break;
-            }
-            if (m_crc.undecided(device))
-                limit = ReplyCrc::FirstRepliesToJudge;
-        }
-        if (attempt >= limit || m_stop)
+        longEnough = result > 0 && result >= need(reply, result);
+        if (longEnough && m_crc.take(device, reply, result, seed)) {
+            m_usable = true;
             break;
+        }
+        if (attempt >= Attempts || m_stop)
+            break;
+        m_heardBeforeRepeat = m_heardBeforeRepeat || result > 0;
         m_repeated = true;
     }
-    // A device that answered nothing at all has nothing late to send.
-    if (m_repeated && heard)
+    if (!m_usable && provisional && longEnough && m_crc.undecided(device))
+        m_usable = true;
+    // After a repeat the answer to the first attempt may still be on its
+    // way: it must not be taken for the answer to the next request.
+    if (m_repeated && (m_heardBeforeRepeat || result > 0))
         m_link.discardLateReplies();
     return result;
 }
@@ -85,13 +89,12 @@ bool BusExchange::endKeypadSession(quint8 seed)
     quint8 frame[BufferSize];
     quint8 reply[BufferSize];
     const int length = FrameCodec::buildEndSessionRequest(frame, sizeof frame, seed);
-    const int n = exchangeTwice(frame, length, reply, seed);
-    if (n <= 0)
-        return fail(SessionText::noAnswerFromKeypad());
-    if (!m_usable || reply[BusReply::Code] != BusReply::EndSessionOk)
-        return fail(SessionText::communicationError());
+    exchangeTwice(frame, length, reply, seed, ReplyNeed::atLeast(BusReply::Code + 1));
+    const bool confirmed = m_usable && reply[BusReply::Code] == BusReply::EndSessionOk;
     m_link.close();
     m_reporter.errorInformation(SessionText::done(), false);
+    if (!confirmed)
+        warn(SessionText::endNotConfirmed());
     reportWarnings();
     return true;
 }
@@ -124,11 +127,22 @@ QString recordMayBeMissing(int position)
                                        "missing at that place of the audit.")
         .arg(position);
 }
-QString slotMayBeShifted(int slot)
+QString recordMissing(int position)
 {
     return QCoreApplication::translate("Sessions",
-                                       "Users-log slot %1 had to be asked for twice: from that "
-                                       "slot on, the entries may be shifted by one.")
-        .arg(slot);
+                                       "Record %1 is missing: its reply arrived damaged and "
+                                       "reading again did not bring it back.")
+        .arg(position);
+}
+QString readingAgain(int position)
+{
+    return QCoreApplication::translate("Sessions", "Reading again to recover record %1…")
+        .arg(position);
+}
+QString endNotConfirmed()
+{
+    return QCoreApplication::translate("Sessions",
+                                       "The keypad did not confirm the end of the session; "
+                                       "everything was read and is kept.");
 }
 } // namespace SessionText

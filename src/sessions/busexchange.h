@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class UsbLink;
 
 // What every bus session does between its steps: report progress and the
@@ -26,22 +28,33 @@ public:
     bool checkpoint(int percent, const QString &text);
     bool checkpoint(int percent);
 
+    using Need = std::function<int(const quint8 *reply, int n)>;
+
     // Exchanges the request and repeats it once when the first attempt gives
-    // no reply, or one that is not a whole frame with a good CRC (see
-    // ReplyCrc: while a device has not shown whether it sends CRCs, up to
-    // three attempts). Returns the result of the last attempt; usable() says
+    // no usable reply: none, one shorter than the bytes `need` says the
+    // session reads from it, or one that fails its CRC where ReplyCrc takes
+    // that as lost. Returns the result of the last attempt; usable() says
     // whether its reply can be taken. The reply buffer is cleared before each
     // attempt, so bytes a short reply did not deliver read as zero. After a
-    // repeat, late replies are waited out so that none is taken for the
-    // answer to the next request.
-    int exchangeTwice(const quint8 *request, int length, quint8 *reply, quint8 seed);
-    // Whether the last exchange's reply is a whole frame that passed its CRC
-    // check.
+    // repeat, late replies are waited out (for a bounded time) so that none
+    // is taken for the answer to the next request.
+    //
+    // `provisional`: for a reply whose content the next exchanges prove or
+    // disprove (the keypad's challenge: a wrong one makes the keypad refuse
+    // the wrapped read), a long enough reply of a device whose CRCs are not
+    // judged yet is taken after the repeat even when it fails its CRC, so
+    // that a device without CRCs can be judged by the replies that follow.
+    int exchangeTwice(const quint8 *request, int length, quint8 *reply, quint8 seed,
+                      const Need &need = ReplyNeed::anyBytes, bool provisional = false);
+    // Whether the last exchange's reply can be taken.
     bool usable() const { return m_usable; }
     // Whether the last exchange needed more than one attempt: for a request
     // that moves the device on (the next audit record) a record may then be
     // missing.
     bool repeated() const { return m_repeated; }
+    // Whether an attempt before the last brought any bytes: the device heard
+    // that request and answered it (a record request then moved it on).
+    bool heardBeforeRepeat() const { return m_heardBeforeRepeat; }
 
     ReplyCrc &crc() { return m_crc; }
     bool stopped() const { return m_stop; }
@@ -57,7 +70,11 @@ public:
     bool fail(const QString &message);
 
     // The last step of every keypad session: the end-of-session frame, then
-    // "Done" on success. Returns whether the session ended well.
+    // "Done". Everything the session came for is in by then, so a keypad that
+    // does not confirm the end (no reply, or one without 0xB0) costs nothing
+    // but a warning: it may have closed its session at a first request whose
+    // reply was lost, and a complete download is never thrown away for that.
+    // Returns true.
     bool endKeypadSession(quint8 seed);
 
     UsbLink &link() { return m_link; }
@@ -70,6 +87,7 @@ private:
     ReplyCrc m_crc;
     bool m_usable = false;
     bool m_repeated = false;
+    bool m_heardBeforeRepeat = false;
     QStringList m_warnings;
 };
 
@@ -80,7 +98,10 @@ QString noAnswerFromKeypad();
 QString noAnswerFromLock();
 QString communicationError();
 QString done();
-// Where a repeated exchange may have lost a record or shifted a slot.
+// Where a repeated record request may have lost a record (no reply came),
+// or did lose one (a damaged reply came: the lock had moved on).
 QString recordMayBeMissing(int position);
-QString slotMayBeShifted(int slot);
+QString recordMissing(int position);
+QString readingAgain(int position);
+QString endNotConfirmed();
 } // namespace SessionText

@@ -22,26 +22,22 @@ constexpr int BlockSize = 32;
 enum class Wait { KeyReady, Cancelled, Failed };
 
 // One exchange with the key reader, repeated once when the reply is missing,
-// not a whole frame, or fails its CRC. Returns the reply's length, or 0 when
-// no usable reply came.
+// shorter than `need` bytes, or fails its CRC where ReplyCrc takes that as
+// lost. Returns the reply's length, or 0 when no usable reply came.
 int readerExchange(UsbLink &link, ReplyCrc &crc, const StopFlag &stop, const quint8 *frame,
-                   int length, quint8 *reply)
+                   int length, quint8 *reply, int need = 1)
 {
-    int limit = 2;
+    constexpr int Attempts = 2;
     int attempts = 0;
     bool heard = false;
     int taken = 0;
-    for (int attempt = 1; attempt <= limit && !taken; ++attempt) {
+    for (int attempt = 1; attempt <= Attempts && !taken; ++attempt) {
         attempts = attempt;
         std::memset(reply, 0, BusExchange::BufferSize);
         const int n = link.transact(frame, length, reply, BusExchange::BufferSize);
         heard = heard || n > 0;
-        if (n > 0 && ReplyFrame::interfaceLength(reply, n) == n) {
-            if (crc.take(ReplyCrc::Interface, reply, n, CrcSeed::Interface))
-                taken = n;
-            else if (crc.undecided(ReplyCrc::Interface))
-                limit = ReplyCrc::FirstRepliesToJudge;
-        }
+        if (n >= need && crc.take(ReplyCrc::Interface, reply, n, CrcSeed::Interface))
+            taken = n;
         if (stop)
             break;
     }
@@ -87,7 +83,10 @@ bool transferKey(UsbLink &link, int blockCount, const QString &text, const StopF
     }
     link.setStopFlag(&stop);
     ReplyCrc crc;
-    crc.onNoCrc = [&reporter](int device) { reporter.repliesWithoutCrc(device); };
+    crc.onJudged = [&reporter](int device, bool noCrc) {
+        if (noCrc)
+            reporter.repliesWithoutCrc(device);
+    };
     const Wait wait = waitForKey(link, crc, stop, reporter);
     if (wait != Wait::KeyReady) {
         link.close();
@@ -145,9 +144,10 @@ bool readDallasKey(UsbLink &link, quint8 *image, int blockCount, const StopFlag 
             quint8 reply[BusExchange::BufferSize];
             const int length =
                 FrameCodec::buildKeyReadRequest(frame, sizeof frame, quint16(k * BlockSize));
-            const int n = readerExchange(link, crc, stop, frame, length, reply);
             // A reply of more than 4 bytes carries the block; anything that
             // stops short of the 32 bytes is as unusable as none.
+            const int n = readerExchange(link, crc, stop, frame, length, reply,
+                                         InterfaceReply::KeyData + BlockSize);
             if (n < InterfaceReply::KeyData + BlockSize)
                 return false;
             std::memcpy(image + k * BlockSize, reply + InterfaceReply::KeyData, BlockSize);

@@ -19,6 +19,10 @@ struct AuditDownloadRequest
     int device = 1;                  // lock 1..5, or 126 for the keypad
     int eventCount = 0;              // 0 = all the family allows
     int lockFamily = 0;              // 0 Kestrel, 1 Lumo, 2 Varda, 3 Varda two users
+    // When a record request had to be repeated, read the records again up
+    // to that place and put back a record the first reading skipped; false
+    // keeps the first reading with a warning.
+    bool recover = true;
 };
 bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const StopFlag &stop,
                    SessionReporter &reporter);

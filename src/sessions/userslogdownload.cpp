@@ -56,16 +56,14 @@ bool downloadUsersLog(UsbLink &link, int interfaceIndex, int lock, quint8 *image
     for (int j = 0; j < SlotCount; ++j) {
         length =
             FrameCodec::buildUsersLogSlotRequest(frame, sizeof frame, address, quint8(j), seed);
-        n = bus.exchangeTwice(frame, length, reply, seed);
+        // The request names its slot and late answers are waited out after
+        // a repeat, so a repeated slot request cannot shift the log.
+        n = bus.exchangeTwice(frame, length, reply, seed, ReplyNeed::usersLogSlot);
         if (n <= 0)
             return bus.fail(SessionText::noAnswerFromLock());
         // A slot reply that did not arrive whole is never stored.
         if (!bus.usable())
             return bus.fail(SessionText::communicationError());
-        // The reply does not name its slot: after a repeat, the answer to
-        // the first attempt may still have been taken for a later slot.
-        if (bus.repeated())
-            bus.warn(SessionText::slotMayBeShifted(j + 1));
         // Checked before the empty-slot mark: an old firmware says so in byte 2.
         if (reply[BusReply::Code] == BusReply::NotSupported)
             return bus.fail(QCoreApplication::translate(

@@ -70,6 +70,7 @@ public:
     {
         return m_bridge.setFlowControl(handle, flow);
     }
+    qint64 clockMs() override { return m_bridge.clockMs(); }
 
 private:
     UsbBridge &m_bridge;
