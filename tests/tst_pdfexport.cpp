@@ -148,6 +148,8 @@ private slots:
     void pageBreaksAsTheRichTextEngine();
     void everyPageHasBands();
     void everyPageNamesTheSafe_data();
+    void subjectNamesTheDevice_data();
+    void subjectNamesTheDevice();
     void everyPageNamesTheSafe();
     void rowsOnceInOrder();
     void textsShownAsWritten();
@@ -347,6 +349,29 @@ void TestPdfExport::everyPageNamesTheSafe()
             subject.last().contains(QLatin1String("13/12/2026 05.45.00")));
     if (language != QLatin1String("en"))
         QVERIFY(!subject.first().startsWith(QLatin1String("Device:")));
+}
+
+void TestPdfExport::subjectNamesTheDevice_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("fromKey");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("lock 3") << 3 << false << "Device: Lock 3";
+    QTest::newRow("keypad") << 126 << false << "Device: Keypad";
+    // An audit file does not tell which lock: no number is made up.
+    QTest::newRow("lock of a file") << int(ReportSubject::UnknownLock) << false << "Device: Lock";
+    QTest::newRow("key") << 1 << true << "Device: Dallas audit key";
+}
+
+void TestPdfExport::subjectNamesTheDevice()
+{
+    QFETCH(int, device);
+    QFETCH(bool, fromKey);
+    QFETCH(QString, line);
+    DeviceIdentity identity;
+    identity.lockSerialNumber = QStringLiteral("K24030117");
+    const QStringList lines = ReportSubject::lines(identity, device, fromKey, 0, 0);
+    QCOMPARE(lines, (QStringList{line, QStringLiteral("Lock: serial number K24030117")}));
 }
 
 void TestPdfExport::rowsOnceInOrder()

@@ -1050,6 +1050,10 @@ auslesen</translation>
         <source>Installation: %1</source>
         <translation>Anlage: %1</translation>
     </message>
+    <message>
+        <source>Lock</source>
+        <translation>Schloss</translation>
+    </message>
 </context>
 <context>
     <name>SelectLockDialog</name>

@@ -1050,6 +1050,10 @@ audit key</translation>
         <source>Installation: %1</source>
         <translation>Installation: %1</translation>
     </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
 </context>
 <context>
     <name>SelectLockDialog</name>

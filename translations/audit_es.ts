@@ -1051,6 +1051,10 @@ Dallas</translation>
         <source>Installation: %1</source>
         <translation>Instalación: %1</translation>
     </message>
+    <message>
+        <source>Lock</source>
+        <translation>Cerradura</translation>
+    </message>
 </context>
 <context>
     <name>SelectLockDialog</name>

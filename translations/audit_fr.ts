@@ -1050,6 +1050,10 @@ d&apos;audit Dallas</translation>
         <source>Installation: %1</source>
         <translation>Installation : %1</translation>
     </message>
+    <message>
+        <source>Lock</source>
+        <translation>Serrure</translation>
+    </message>
 </context>
 <context>
     <name>SelectLockDialog</name>

@@ -1050,6 +1050,10 @@ Dallas audit</translation>
         <source>Installation: %1</source>
         <translation>Installazione: %1</translation>
     </message>
+    <message>
+        <source>Lock</source>
+        <translation>Serratura</translation>
+    </message>
 </context>
 <context>
     <name>SelectLockDialog</name>

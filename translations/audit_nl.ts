@@ -1050,6 +1050,10 @@ uitlezen</translation>
         <source>Installation: %1</source>
         <translation>Installatie: %1</translation>
     </message>
+    <message>
+        <source>Lock</source>
+        <translation>Slot</translation>
+    </message>
 </context>
 <context>
     <name>SelectLockDialog</name>

@@ -21,6 +21,8 @@ QString deviceText(int device, bool fromKey)
         return tr("Keypad");
     if (device >= 1 && device <= 5)
         return tr("Lock %1").arg(device);
+    if (device == UnknownLock)
+        return tr("Lock");
     return QString();
 }
 

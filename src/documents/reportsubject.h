@@ -10,8 +10,12 @@ struct DeviceIdentity;
 // audit carries. Lines whose values the audit does not hold are left out.
 namespace ReportSubject {
 
+// A lock whose number the audit does not tell (an audit file keeps only
+// whether it came from the keypad or from a lock).
+constexpr int UnknownLock = -1;
+
 // device: the code the audit was downloaded from (1 to 5 a lock, 126 the
-// keypad); fromKey: the audit came from a Dallas audit key.
+// keypad, UnknownLock); fromKey: the audit came from a Dallas audit key.
 QStringList lines(const DeviceIdentity &identity, int device, bool fromKey, int dateFormat,
                   int hourFormat);
 

@@ -56,7 +56,11 @@ QStringList MainWindow::reportSubject() const
     // empty window names no safe.
     if (m_held->eventList.isEmpty())
         return {};
-    return ReportSubject::lines(m_held->identity, m_held->device, m_held->auditSource == 0,
+    // An audit file keeps whether it came from the keypad, not which lock.
+    const bool fromFile = !m_openedFileBytes.isEmpty();
+    const int device =
+        fromFile && m_held->device != 126 ? ReportSubject::UnknownLock : m_held->device;
+    return ReportSubject::lines(m_held->identity, device, m_held->auditSource == 0,
                                 readIntSetting(QStringLiteral("DateFormat"), 0),
                                 readIntSetting(QStringLiteral("HourFormat"), 0));
 }
