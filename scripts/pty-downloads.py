@@ -5,16 +5,22 @@ Runs `vkl-audit-cli download` RUNS times against `vkl-sim-pty` (the demo
 installation on a pseudo-terminal, in real time) and compares every saved
 file byte for byte with the same download over --simulated: the device, the
 audit records, the time-lock areas and the identity (without the PC clock in
-its first six bytes and the caption, which carry the moment of the download).
+its first six bytes and the caption, which carry the moment of the download,
+and without the lock's last reply byte, which device variants change).
 
   scripts/pty-downloads.py [--runs 30] [--count 100] [--busy] [--faults]
-                           [--read-key] [--bin build/bin] [--seed N]
+                           [--variant NAME[@DEVICE] ...] [--read-key]
+                           [--bin build/bin] [--seed N]
 
 --busy   keeps both cores busy with two loops while the downloads run.
 --faults gives every run one random line fault: a reply lost, cut short,
          late or garbled (one bit flipped), or none.
+--variant plays a device variant of vkl-sim-pty (see its --help) in every
+         run; may be repeated.
 --read-key reads the demo's audit key (256 exchanges at 19200 baud) instead,
          and compares the key image.
+
+A run that had to read records again to recover one is counted as such.
 
 Prints one line per run and a summary; exits 1 when a download that ended
 with status 0 differs from the simulated one.
@@ -32,6 +38,7 @@ HEADER = 3
 AUDIT = 45000
 TIMELOCK = 971
 IDENTITY = 256
+IDENTITY_DATA_END = 189
 DIGEST = 16
 
 
@@ -54,7 +61,9 @@ def payload(path):
     identity = data[at:at + IDENTITY]
     at += IDENTITY + DIGEST
     extension = data[at:]
-    return device + audit + timelock + identity[6:] + extension
+    # The lock's identity data end at image byte 188; what follows is the
+    # reply's last byte (its CRC, or whatever a device variant sends there).
+    return device + audit + timelock + identity[6:IDENTITY_DATA_END] + extension
 
 
 # Requests of a download from demo lock 1 (a lock that speaks the 0x6E
@@ -96,6 +105,7 @@ def main():
     parser.add_argument('--busy', action='store_true')
     parser.add_argument('--faults', action='store_true')
     parser.add_argument('--read-key', action='store_true')
+    parser.add_argument('--variant', action='append', default=[])
     parser.add_argument('--bin', default=os.path.join(os.path.dirname(__file__), '..', 'build',
                                                       'bin'))
     parser.add_argument('--seed', type=int, default=1)
@@ -110,6 +120,8 @@ def main():
             busy.append(subprocess.Popen(['yes'], stdout=subprocess.DEVNULL))
     statuses = collections.Counter()
     different = []
+    recovered = 0
+    variants = [v for name in args.variant for v in ('--variant', name)]
     try:
         with tempfile.TemporaryDirectory() as tmp:
             reference = os.path.join(tmp, 'reference.aud')
@@ -122,7 +134,7 @@ def main():
             for i in range(args.runs):
                 fault = (random_fault(rng, args.count)
                          if args.faults and not args.read_key else None)
-                sim = subprocess.Popen([host] + (['--fault', fault] if fault else []),
+                sim = subprocess.Popen([host] + variants + (['--fault', fault] if fault else []),
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
                 port = sim.stdout.readline().decode().strip()
                 target = os.path.join(tmp, 'run%d.aud' % i)
@@ -134,19 +146,24 @@ def main():
                     same = payload(target) == expected
                     os.remove(target)
                 statuses[r.returncode] += 1
+                again = 'Reading again to recover' in r.stderr.decode()
+                recovered += 1 if again else 0
                 if r.returncode == 0 and not same:
                     different.append(i)
                 last = r.stderr.decode().strip().splitlines()[-1:] or ['']
-                print('run %3d  fault %-24s exit %d  %s  %s' % (
+                print('run %3d  fault %-24s exit %d  %s%s  %s' % (
                     i + 1, fault or '-', r.returncode,
                     'same' if same else 'DIFFERENT' if same is not None else 'no file',
+                    ', read again' if again else '',
                     last[0] if r.returncode else ''), flush=True)
     finally:
         for p in busy:
             p.terminate()
             p.wait()
-    print('%d runs; exit statuses %s; exit 0 but different from --simulated: %d' % (
-        args.runs, dict(sorted(statuses.items())), len(different)))
+    print('%d runs%s; exit statuses %s; read again to recover: %d; '
+          'exit 0 but different from --simulated: %d' % (
+              args.runs, ' with ' + ' '.join(args.variant) if args.variant else '',
+              dict(sorted(statuses.items())), recovered, len(different)))
     sys.exit(1 if different else 0)
 
 

@@ -168,8 +168,9 @@ void TestAuditFile::flippedByte_data()
     QTest::newRow("time lock") << false << n + 1 + 45000 + 5 << true;
     QTest::newRow("device byte") << false << n << true;
     QTest::newRow("caption") << false << 5 << true;
-    // Bit 1 of the reserved byte announces an extension this file lacks.
-    QTest::newRow("reserved") << false << 1 << false;
+    // The reserved byte is not checked: bit 1 announcing an extension the
+    // file lacks leaves its records readable (see cutExtension).
+    QTest::newRow("reserved") << false << 1 << true;
     QTest::newRow("key image") << true << n + 4000 << false;
     QTest::newRow("key digest") << true << 8211 + 14 - 16 << false;
 }
@@ -307,12 +308,18 @@ void TestAuditFile::cutExtension_data()
 {
     QTest::addColumn<bool>("announced"); // reserved bit 1 as written
     QTest::addColumn<bool>("cut");       // cut exactly where the extension begins
-    QTest::addColumn<int>("records");    // -1: "File not valid"
-    QTest::newRow("cut where the extension begins") << true << true << -1;
-    QTest::newRow("whole file") << true << false << 15000;
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("extension"); // AuditFileReader::Extension
+    const int none = int(AuditFileReader::Extension::None);
+    const int valid = int(AuditFileReader::Extension::Valid);
+    const int missing = int(AuditFileReader::Extension::Missing);
+    // The mark is no check: a file cut where its extension begins keeps its
+    // first 5625 records and says that the rest is missing.
+    QTest::newRow("cut where the extension begins") << true << true << 5625 << missing;
+    QTest::newRow("whole file") << true << false << 15000 << valid;
     // Files of older writers carry no mark: they read as they always did.
-    QTest::newRow("older file, whole") << false << false << 15000;
-    QTest::newRow("older file, plain part") << false << true << 5625;
+    QTest::newRow("older file, whole") << false << false << 15000 << valid;
+    QTest::newRow("older file, plain part") << false << true << 5625 << none;
 }
 
 void TestAuditFile::cutExtension()
@@ -320,18 +327,16 @@ void TestAuditFile::cutExtension()
     QFETCH(bool, announced);
     QFETCH(bool, cut);
     QFETCH(int, records);
+    QFETCH(int, extension);
     QByteArray bytes = AuditFileWriter::toBytes(downloadFile(15000));
     if (!announced)
         bytes[1] = char(bytes[1] & ~AuditFile::ReservedExtensionFollows);
     if (cut)
         bytes.truncate(46247 + 14);
     AuditFileReader reader;
-    QCOMPARE(reader.read(bytes), records >= 0);
+    QVERIFY(reader.read(bytes));
     QCOMPARE(readRecords(bytes), records);
-    if (records < 0) {
-        QCOMPARE(reader.errorString(), QStringLiteral("File not valid"));
-        QCOMPARE(reader.extension(), AuditFileReader::Extension::Damaged);
-    }
+    QCOMPARE(int(reader.extension()), extension);
 }
 
 void TestAuditFile::captionLikeByteOrderMark_data()

@@ -424,6 +424,12 @@ void TestCli::verify_data()
         << longFile.left(longFile.size() - 1) << 1
         << QStringList{"digest: ok", "extension: damaged",
                        "result: not valid (file ends inside the extension)"};
+    // Cut where the extension begins: the first 5625 records are whole.
+    const int plainSize = longFile.indexOf("VKLX");
+    QTest::newRow("cut where the extension begins")
+        << longFile.left(plainSize) << 5
+        << QStringList{"digest: ok", "extension: missing (the file ends where it should begin)",
+                       "records: 5625", "result: valid, records beyond the first 5625 missing"};
     QByteArray flippedAudit = download;
     flippedAudit[100] = char(flippedAudit[100] ^ 1);
     QTest::newRow("flipped audit byte")

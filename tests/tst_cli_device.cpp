@@ -645,27 +645,45 @@ void TestCliDevice::help()
 void TestCliDevice::portEndToEnd_data()
 {
     QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("note"); // on stderr after "Done"; empty: nothing
     QTest::addColumn<QByteArray>("said"); // on stderr before it; empty: nothing
 
-    QTest::newRow("clean line") << QStringList() << 0 << QByteArray() << QByteArray();
-    // A request the lock never hears: the repeat fetches the same record,
-    // but the session cannot know that the lock did not move on.
+    const QStringList none;
+    QTest::newRow("clean line") << none << none << 0 << QByteArray() << QByteArray();
+    // A request the lock never hears, or a reply the line loses: the
+    // session cannot know whether the lock moved on, reads the records again
+    // and lines both readings up.
     QTest::newRow("next record unheard")
-        << QStringList{QStringLiteral("silent,0x7E,2")} << 3
+        << QStringList{QStringLiteral("silent,0x7E,2")} << none << 0 << QByteArray()
+        << QByteArray("Reading again to recover record 3…");
+    QTest::newRow("next record reply lost")
+        << QStringList{QStringLiteral("lost,0x7E,2")} << none << 0 << QByteArray()
+        << QByteArray("Reading again to recover record 3…");
+    // In a hurry: the first reading, and where a record may be missing.
+    QTest::newRow("next record reply lost, no recovery")
+        << QStringList{QStringLiteral("lost,0x7E,2")} << QStringList{QStringLiteral("--no-recover")}
+        << 3
         << QByteArray("Record 3 had to be asked for twice: one record may be missing at that "
                       "place of the audit.\n")
         << QByteArray();
+    // Every record is in: an unconfirmed end costs a warning, not the audit.
+    QTest::newRow("end of session unconfirmed")
+        << QStringList{QStringLiteral("silent,0xA3,1"), QStringLiteral("silent,0xA3,2")} << none
+        << 3
+        << QByteArray("The keypad did not confirm the end of the session; everything was read "
+                      "and is kept.\n")
+        << QByteArray();
     // One bit flipped in the lock's identity fails its CRC: asked again.
-    QTest::newRow("identity garbled")
-        << QStringList{QStringLiteral("garbled,0x23,1,30,4")} << 0 << QByteArray() << QByteArray();
-    // The lock's first three replies fail their CRC while length and code are
-    // right: it is taken to send none, said once, and the download goes on.
+    QTest::newRow("identity garbled") << QStringList{QStringLiteral("garbled,0x23,1,30,4")} << none
+                                      << 0 << QByteArray() << QByteArray();
+    // The lock's presence reply comes twice with the same wrong CRC: it is
+    // taken to send none, said once, and the download goes on.
     QTest::newRow("first replies without a usable CRC")
         << QStringList{QStringLiteral("garbled,0x26,1,-1"), QStringLiteral("garbled,0x26,2,-1"),
                        QStringLiteral("garbled,0x26,3,-1")}
-        << 0 << QByteArray()
+        << none << 0 << QByteArray()
         << QByteArray("vkl-audit-cli: lock 1 sends its replies without a usable CRC; they are "
                       "judged by length and code alone\n");
 }
@@ -675,6 +693,7 @@ void TestCliDevice::portEndToEnd()
     // The serial backend on a pseudo-terminal with the demo installation
     // behind it, in real time at 2400 baud: kept to five records.
     QFETCH(QStringList, faults);
+    QFETCH(QStringList, options);
     QFETCH(int, status);
     QFETCH(QByteArray, note);
     QFETCH(QByteArray, said);
@@ -683,19 +702,21 @@ void TestCliDevice::portEndToEnd()
     QVERIFY(!ref.audit.isEmpty());
     PtyHostProcess host;
     QVERIFY(host.start(faults));
-    const Run r = cli({"download", "kestrel", "--device", "1", "--count", "5", "--port",
-                       host.path(), "-o", file});
+    QStringList args{"download", "kestrel", "--device",  "1",  "--count",
+                     "5",        "--port",  host.path(), "-o", file};
+    args << options;
+    const Run r = cli(args);
     QVERIFY2(r.status == status, r.err.constData());
     QVERIFY2(r.err.contains("Done\n" + note + "5 records saved in"), r.err.constData());
-    QCOMPARE(r.err.count("without a usable CRC"), said.isEmpty() ? 0 : 1);
-    QVERIFY(r.err.contains(said));
+    QCOMPARE(r.err.count("without a usable CRC"), said.contains("without a usable CRC") ? 1 : 0);
+    QVERIFY2(r.err.contains(said), r.err.constData());
     AuditFileReader reader;
     AuditDocument document;
     QVERIFY(reader.readFile(file));
     QVERIFY(document.load(file));
     QCOMPARE(document.recordCount(), 5);
     QCOMPARE(reader.data().identity.mid(6), ref.identity.mid(6));
-    if (status == 0)
+    if (status == 0 || options.isEmpty())
         QCOMPARE(reader.data().auditImage.left(40), ref.audit);
 }
 

@@ -133,6 +133,10 @@ private slots:
     void usersLogCancel();
     void garbledReplies_data();
     void garbledReplies();
+    void recovery_data();
+    void recovery();
+    void noisyStart_data();
+    void noisyStart();
 };
 
 // --- Audit download --------------------------------------------------------
@@ -1237,6 +1241,178 @@ void TestSessions::garbledReplies()
     QVERIFY(run.exchanges > clean.exchanges - (lostRecord >= 0 ? 1 : 0));
     QVERIFY(run.exchanges <=
             clean.exchanges + 2 * qMax(1, int(withoutCrc.size())) + (record ? nth + 2 : 0));
+}
+
+// --- Reading again -------------------------------------------------------------
+
+void TestSessions::recovery_data()
+{
+    // Lock 1 holds 40 records: next-record requests 1..39 bring records 1..39,
+    // the 40th "no more records".
+    QTest::addColumn<QString>("kind"); // of the fault on a next-record request
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("secondFault"); // a lost reply at this next-record request; 0 none
+    QTest::addColumn<QString>("during");  // "new event" or "cancel" when the reading again starts
+    QTest::addColumn<bool>("recover");
+    QTest::addColumn<QString>("warning"); // after "Done"; empty none
+    QTest::addColumn<int>("missing");     // the record the audit lacks; -1 none
+    QTest::addColumn<int>("again");       // next-record requests of the second reading; -1 none
+
+    const QString mayBe = QStringLiteral("Record %1 had to be asked for twice: one record may be "
+                                         "missing at that place of the audit.");
+    const QString is = QStringLiteral("Record %1 is missing: its reply arrived damaged and reading "
+                                      "again did not bring it back.");
+    // A first-record request may be repeated safely: it starts again.
+    QTest::newRow("the first record's reply lost")
+        << "first lost" << 1 << 0 << QString() << true << QString() << -1 << -1;
+    // The record went by: read again up to the record after it.
+    QTest::newRow("a reply lost in the middle")
+        << "lost" << 7 << 0 << QString() << true << QString() << -1 << 9;
+    QTest::newRow("a reply garbled in the middle")
+        << "garbled" << 7 << 0 << QString() << true << QString() << -1 << 9;
+    // The lock never heard the request: the second reading agrees.
+    QTest::newRow("a request lost")
+        << "silent" << 7 << 0 << QString() << true << QString() << -1 << 8;
+    QTest::newRow("the last record's reply lost")
+        << "lost" << 39 << 0 << QString() << true << QString() << -1 << 40;
+    QTest::newRow("the end-of-records reply lost")
+        << "lost" << 40 << 0 << QString() << true << QString() << -1 << 40;
+    // New events come first in the second reading: lined up by content.
+    QTest::newRow("a new event between the readings")
+        << "lost" << 7 << 0 << QStringLiteral("new event") << true << QString() << -1 << 10;
+    // The second reading itself loses a reply (the fourth of its next-record
+    // requests; the first reading took 40): the first stays, as it is known.
+    QTest::newRow("a fault during the second reading, reply heard")
+        << "garbled" << 7 << 44 << QString() << true << is.arg(8) << 7 << 5;
+    QTest::newRow("a fault during the second reading, nothing heard")
+        << "lost" << 7 << 44 << QString() << true << mayBe.arg(8) << 7 << 5;
+    QTest::newRow("cancel during the second reading")
+        << "lost" << 7 << 0 << QStringLiteral("cancel") << true << mayBe.arg(8) << 7 << 0;
+    QTest::newRow("no recovery asked for")
+        << "lost" << 7 << 0 << QString() << false << mayBe.arg(8) << 7 << -1;
+}
+
+void TestSessions::recovery()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, nth);
+    QFETCH(int, secondFault);
+    QFETCH(QString, during);
+    QFETCH(bool, recover);
+    QFETCH(QString, warning);
+    QFETCH(int, missing);
+    QFETCH(int, again);
+
+    auto sim = testSimulation(testInstallation());
+    const QVector<Sim::AuditRecord> records = sim->installation().lock(1)->audit;
+    InstalledBridge installed(sim.get());
+    Fault f;
+    f.kind = kind.endsWith(QLatin1String("lost")) ? Fault::LoseReply
+             : kind == QLatin1String("garbled")   ? Fault::GarbleByte
+                                                  : Fault::Silence;
+    f.command = kind.startsWith(QLatin1String("first")) ? 0x2D : 0x8D;
+    f.fromExchange = nth;
+    f.exchanges = 1;
+    f.amount = 5;
+    sim->addFault(f);
+    if (secondFault) {
+        Fault second;
+        second.kind = Fault::LoseReply;
+        second.command = 0x8D;
+        second.fromExchange = secondFault;
+        second.exchanges = 1;
+        sim->addFault(second);
+    }
+
+    AuditRun run;
+    run.recover = recover;
+    int secondReadingFrom = -1; // exchanges before the second reading
+    run.reporter.onReport = [&] {
+        if (secondReadingFrom >= 0 || run.reporter.texts.isEmpty() ||
+            !run.reporter.texts.last().first.startsWith(QLatin1String("Reading again")))
+            return;
+        secondReadingFrom = sim->exchanges().size();
+        QCOMPARE(run.reporter.texts.last().first,
+                 QStringLiteral("Reading again to recover record %1…").arg(nth + 1));
+        if (during == QLatin1String("new event"))
+            sim->installation().lock(1)->audit.prepend({records.first().time + 60, 2, 7});
+        else if (during == QLatin1String("cancel"))
+            run.stop = true;
+    };
+    run.run(0, 1, 0);
+    QVERIFY(run.ok);
+    QCOMPARE(run.reporter.critical, QStringList());
+    QStringList information{Done};
+    if (!warning.isEmpty())
+        information << warning;
+    QCOMPARE(run.reporter.information, information);
+    QVector<Sim::AuditRecord> expected = records;
+    if (missing >= 0)
+        expected.removeAt(missing);
+    QCOMPARE(run.audit, auditImageOf(expected, expected.size(), run.audit.size()));
+
+    // The second reading: a first-record request, then as many next-record
+    // requests as it took to pass the record after the repeat.
+    if (again < 0) {
+        QCOMPARE(secondReadingFrom, -1);
+        return;
+    }
+    QVERIFY(secondReadingFrom >= 0);
+    const QList<int> sent = busCommands(sim->exchanges().mid(secondReadingFrom), 1);
+    QCOMPARE(countOf(sent, 0x8D), again);
+    // The progress bar runs over the second reading again.
+    QVERIFY(run.reporter.progress.contains(0));
+}
+
+void TestSessions::noisyStart_data()
+{
+    // The lock's first replies garbled on a noisy line at plug-in, then two
+    // records later on. Whatever the start, no garbled record is stored.
+    QTest::addColumn<QList<int>>("presenceBytes"); // byte garbled in presence replies 1, 2, 3
+    QTest::addColumn<bool>("ok");
+    // The same damage three times looks like a device without CRCs, until
+    // the next three replies pass: checking is on again before the records.
+    QTest::newRow("the same byte each time") << QList<int>{-1, -1, -1} << true;
+    // Different damage is noise: two failed attempts, no download.
+    QTest::newRow("different bytes") << QList<int>{-1, 0, 2} << false;
+}
+
+void TestSessions::noisyStart()
+{
+    QFETCH(QList<int>, presenceBytes);
+    QFETCH(bool, ok);
+    auto sim = testSimulation(testInstallation());
+    InstalledBridge installed(sim.get());
+    for (int i = 0; i < presenceBytes.size(); ++i) {
+        Fault f;
+        f.kind = Fault::GarbleByte;
+        f.command = 0x26;
+        f.fromExchange = i + 1;
+        f.exchanges = 1;
+        f.amount = presenceBytes[i];
+        f.value = 0x04;
+        sim->addFault(f);
+    }
+    for (int nth : {5, 10}) {
+        Fault f;
+        f.kind = Fault::GarbleByte;
+        f.command = 0x8D;
+        f.fromExchange = nth;
+        f.exchanges = 1;
+        f.amount = 4; // the record's day
+        f.value = 0x08;
+        sim->addFault(f);
+    }
+    AuditRun run;
+    run.run(0, 1, 0);
+    QCOMPARE(run.ok, ok);
+    if (!ok) {
+        QCOMPARE(run.reporter.critical, QStringList{CommunicationError});
+        return;
+    }
+    QCOMPARE(run.reporter.information, QStringList{Done});
+    const QVector<Sim::AuditRecord> records = sim->installation().lock(1)->audit;
+    QCOMPARE(run.audit, auditImageOf(records, records.size(), run.audit.size()));
 }
 
 QTEST_GUILESS_MAIN(TestSessions)

@@ -996,6 +996,10 @@ auslesen</translation>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
         <translation>Kein Zeitschlossprogramm angezeigt. Laden Sie es mit %1, „%2“, von der Tastatur herunter.</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Die Datei endet dort, wo ihre Erweiterung beginnen sollte: die Datensätze nach den ersten 5625 fehlen.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

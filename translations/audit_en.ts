@@ -996,6 +996,10 @@ audit key</translation>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
         <translation>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>The file ends where its extension should begin: the records beyond the first 5625 are missing.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -997,6 +997,10 @@ Dallas</translation>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
         <translation>No se muestra ningún programa de bloqueo horario. Descárguelo del teclado con %1, &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>El archivo termina donde debería empezar su extensión: faltan los registros más allá de los primeros 5625.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -996,6 +996,10 @@ d&apos;audit Dallas</translation>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
         <translation>Aucun programme de verrouillage horaire affiché. Téléchargez-le depuis le clavier avec %1, « %2 ».</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Le fichier s&apos;arrête là où son extension devrait commencer : les enregistrements au-delà des 5625 premiers manquent.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

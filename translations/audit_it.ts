@@ -996,6 +996,10 @@ Dallas audit</translation>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
         <translation>Nessun programma di blocco orario visualizzato. Scaricarlo dalla tastiera con %1, &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Il file termina dove dovrebbe iniziare la sua estensione: mancano i record oltre i primi 5625.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

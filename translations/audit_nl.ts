@@ -996,6 +996,10 @@ uitlezen</translation>
         <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
         <translation>Er wordt geen tijdslotprogramma getoond. Download het van het toetsenbord met %1, &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
+        <translation>Het bestand eindigt waar de uitbreiding zou moeten beginnen: de records na de eerste 5625 ontbreken.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

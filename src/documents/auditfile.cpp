@@ -24,6 +24,13 @@ QString fileNotValidText()
     return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "File not valid"));
 }
 
+QString missingExtensionText()
+{
+    return Catalogue::translated(
+        QT_TRANSLATE_NOOP("MainWindow", "The file ends where its extension should begin: the "
+                                        "records beyond the first 5625 are missing."));
+}
+
 QString unableToSaveText()
 {
     return Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Unable to save file"));
@@ -221,10 +228,10 @@ bool AuditFileReader::read(const QByteArray &bytes)
         return fail(QStringLiteral("digest does not match"));
 
     if (in.remaining() == 0) {
-        if (kind != KindKey && (reserved & ReservedExtensionFollows)) {
-            m_extension = Extension::Damaged;
-            return fail(QStringLiteral("file ends where its extension begins"));
-        }
+        // The reserved byte is no check: a file that announces an extension
+        // and ends at its digest still holds its first 5625 records whole.
+        if (kind != KindKey && (reserved & ReservedExtensionFollows))
+            m_extension = Extension::Missing;
         return true;
     }
 

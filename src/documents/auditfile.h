@@ -64,6 +64,8 @@ constexpr int AuditRecordSize = 8;
 QString fileFilter();       // "Brinvale VKL Audit Files (*.aud)"
 QString fileNotValidText(); // "File not valid"
 QString unableToSaveText(); // "Unable to save file"
+// A file cut where its extension should begin.
+QString missingExtensionText();
 } // namespace AuditFile
 
 // The content of one audit file.
@@ -87,7 +89,9 @@ struct AuditFileData
 class AuditFileReader
 {
 public:
-    enum class Extension { None, Valid, Damaged };
+    // Missing: the header announces an extension but the file ends at its
+    // digest (cut there): readable, without the records beyond 5625.
+    enum class Extension { None, Valid, Damaged, Missing };
 
     bool read(const QByteArray &bytes);
     bool readFile(const QString &fileName);

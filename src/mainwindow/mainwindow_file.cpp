@@ -122,5 +122,7 @@ bool MainWindow::openAuditFile(const QString &fileName)
     showEvents();
     setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
     RecentFiles::add(fileName);
+    if (reader.extension() == AuditFileReader::Extension::Missing)
+        MessageBoxes::warning(this, AuditFile::missingExtensionText());
     return true;
 }

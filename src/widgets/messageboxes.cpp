@@ -27,6 +27,11 @@ void information(QWidget *parent, const QString &text)
     run(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void warning(QWidget *parent, const QString &text)
+{
+    run(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 QMessageBox::StandardButton question(QWidget *parent, const QString &text)
 {
     return run(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,

@@ -11,6 +11,8 @@ class QWidget;
 namespace MessageBoxes {
 void critical(QWidget *parent, const QString &text);
 void information(QWidget *parent, const QString &text);
+// Something the user must know that is no error (a file read only in part).
+void warning(QWidget *parent, const QString &text);
 // Returns the button pressed (QMessageBox::Yes or QMessageBox::No).
 QMessageBox::StandardButton question(QWidget *parent, const QString &text);
 // Save, Discard or Cancel for data that would be lost; Save is the default.

@@ -162,7 +162,7 @@ const QVector<Command> &commands()
          0, portAndSimulated(), &runInterfaces},
         {QStringLiteral("download"),
          QStringLiteral("kestrel|lumo|varda|varda2 --device keypad|1..5 [--count N] -o FILE.aud\n"
-                        "      [--interface N|--port PATH|--simulated]"),
+                        "      [--no-recover] [--interface N|--port PATH|--simulated]"),
          QStringLiteral(
              "Downloads the audit trail and the identity of the keypad or of one lock, as\n"
              "the Download menu's audit entries do, and saves it as the window saves it.\n"
@@ -171,13 +171,18 @@ const QVector<Command> &commands()
              "--count is the number of events (at most five digits; default 500 as the\n"
              "window proposes; 0 = all the device keeps: 250 for the keypad; 15000,\n"
              "12000, 8500 for a Kestrel, Lumo, Varda lock). With --archive, the saved\n"
-             "file is also added to that archive."),
+             "file is also added to that archive.\n"
+             "When the line loses a record reply, the records are read again up to that\n"
+             "place and the lost record is put back (\"Reading again to recover record\n"
+             "N\" on stderr). --no-recover keeps the first reading instead and says\n"
+             "where a record may be missing (exit status 3)."),
          1,
          withDeviceOptions({{QStringLiteral("--device"),
                              QString(),
                              {QStringLiteral("keypad"), QStringLiteral("1"), QStringLiteral("2"),
                               QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}},
                             {QStringLiteral("--count"), QString(), {}},
+                            {QStringLiteral("--no-recover"), QString(), {}, true},
                             outputOption(),
                             archiveOption()}),
          &runDownload},
@@ -367,14 +372,18 @@ QString usage()
         "leaves no file behind and an older file as it was. Ctrl-C cancels a device\n"
         "command (a second one ends the process at once).\n"
         "\n"
-        "A download or users log that had to ask the device twice for a record or a\n"
-        "slot is saved or printed, with a warning naming the place where a record may\n"
-        "be missing or the slots may be shifted. A device found to send its replies\n"
-        "without a usable CRC is named once on stderr.\n"
+        "A record reply lost on the line is read again (see download). A download\n"
+        "whose second reading also failed (or that ran with --no-recover), or whose\n"
+        "end of session the keypad did not confirm, is saved with a warning saying\n"
+        "so. A device found to send its replies without a usable CRC is named once\n"
+        "on stderr.\n"
         "\n"
         "Exit status: 0 success; 1 invalid file, broken key, failed write, missing\n"
         "interface or device error; 2 usage error; 3 saved with a warning that a\n"
-        "record may be missing; 130 device command cancelled.\n");
+        "record may be missing or the end of the session was not confirmed; 5\n"
+        "verify: a file that ends where its extension should begin (its first\n"
+        "5625 records are whole, the rest is missing); 130 device command\n"
+        "cancelled.\n");
     return text;
 }
 

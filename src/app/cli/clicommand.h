@@ -14,7 +14,16 @@ namespace Cli {
 // Incomplete: a download that ended well and was saved, but a request that
 // moves the device on had to be repeated, so a record may be missing (the
 // warning on stderr names where).
-enum Status { Ok = 0, Failed = 1, UsageError = 2, Incomplete = 3, Cancelled = 130 };
+// MissingRecords: verify read a file that ends where its announced extension
+// should begin.
+enum Status {
+    Ok = 0,
+    Failed = 1,
+    UsageError = 2,
+    Incomplete = 3,
+    MissingRecords = 5,
+    Cancelled = 130
+};
 
 // Where a command writes: stdout for its result, stderr for messages.
 struct Output

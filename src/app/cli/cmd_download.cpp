@@ -87,6 +87,7 @@ int runDownload(const Arguments &args, Output &io)
     request.device = device;
     request.eventCount = count;
     request.lockFamily = family;
+    request.recover = !args.options.contains(QStringLiteral("--no-recover"));
 
     InterruptGuard guard;
     bool warned = false;
@@ -117,8 +118,9 @@ int runDownload(const Arguments &args, Output &io)
     const int archived =
         archiveFileBytes(args, AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption)),
                          interfaceSource(args), io);
-    // A download that may miss a record is still archived (it is what the
-    // lock gave), and still reported as such.
+    // A download that may miss a record, or whose end the keypad did not
+    // confirm, is still archived (it is what the lock gave), and still
+    // reported as such.
     return archived == Ok && warned ? Incomplete : archived;
 }
 

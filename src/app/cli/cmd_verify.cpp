@@ -34,6 +34,9 @@ int runVerify(const Arguments &args, Output &io)
     case AuditFileReader::Extension::Damaged:
         io.out << "extension: damaged\n";
         break;
+    case AuditFileReader::Extension::Missing:
+        io.out << "extension: missing (the file ends where it should begin)\n";
+        break;
     }
     if (!valid) {
         io.out << "result: not valid (" << reader.detail() << ")\n";
@@ -57,6 +60,11 @@ int runVerify(const Arguments &args, Output &io)
         io.out << "result: not valid (Dallas key data error)\n";
         io.err << document.messages().join(QLatin1Char('\n')) << '\n';
         return Failed;
+    }
+    if (reader.extension() == AuditFileReader::Extension::Missing) {
+        io.out << "result: valid, records beyond the first 5625 missing\n";
+        io.err << AuditFile::missingExtensionText() << '\n';
+        return MissingRecords;
     }
     io.out << "result: valid\n";
     return Ok;
