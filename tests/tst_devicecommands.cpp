@@ -1081,6 +1081,9 @@ void TestDeviceCommands::demoInterfaceSaysDemo()
         QCOMPARE(box->itemText(0),
                  bench.window->interfaceList().value(0) + QStringLiteral(" (Demo)"));
         downloadLock3(bench);
+        bench.window->onLangFr();
+        QCOMPARE(box->itemText(0),
+                 bench.window->interfaceList().value(0) + QStringLiteral(" (Démo)"));
     }
     AppInfo::setDemo(false);
 }

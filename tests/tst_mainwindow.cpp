@@ -415,6 +415,9 @@ void TestMainWindow::demoSaysWhatItIs()
     {
         MainWindow window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - Demo"));
+        window.onLangFr();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4 - Démo"));
+        window.onLangEn();
         SettingsDialog dialog(&window);
         auto *location = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditArchiveLocation"));
         QVERIFY(location);

@@ -76,7 +76,7 @@ MainWindow::MainWindow(QWidget *parent)
     // 9-11.
     m_network = new QNetworkAccessManager(this);
     connect(m_network, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
-    setWindowTitle(AppInfo::windowTitle());
+    showTitle(QString());
     checkForUpdate();
 }
 
@@ -194,12 +194,7 @@ void MainWindow::showInterfaces()
 {
     QComboBox *box = ui->comboBox;
     box->clear();
-    // The demo's interface is simulated and says so; the list keeps the
-    // real names the sessions open.
-    for (const QString &name : m_interfaceList)
-        box->addItem(AppInfo::isDemo()
-                         ? name + QStringLiteral(" (") + AppInfo::demoText() + QLatin1Char(')')
-                         : name);
+    box->addItems(m_interfaceList); // named for the language shown by fitInterfaceBox
     // With a placeholder set, the box does not pick its first entry itself.
     box->setCurrentIndex(m_interfaceList.isEmpty() ? -1 : 0);
     fitInterfaceBox();
@@ -210,6 +205,12 @@ void MainWindow::fitInterfaceBox()
     QComboBox *box = ui->comboBox;
     // With nothing attached the box says so instead of standing empty.
     box->setPlaceholderText(tr("No USB interface found"));
+    // The demo's interface is simulated and says so in the language shown;
+    // the list keeps the real names the sessions open.
+    for (int i = 0; i < box->count() && i < m_interfaceList.size(); ++i)
+        box->setItemText(i, AppInfo::isDemo() ? m_interfaceList[i] + QStringLiteral(" (") +
+                                                    AppInfo::demoText() + QLatin1Char(')')
+                                              : m_interfaceList[i]);
     if (m_interfaceList.isEmpty())
         box->setCurrentIndex(-1);
 

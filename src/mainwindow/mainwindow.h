@@ -229,6 +229,9 @@ private:
     // The name the save and export dialogs offer: the lock's serial number
     // and the download date (empty when the audit holds neither).
     QString suggestedFileName(const QString &suffix) const;
+    // The title: product, version (and "Demo" in the demo), and the file
+    // on screen; shown again in the language of a language change.
+    void showTitle(const QString &fileName);
     // The Save command; true when a file was written.
     bool saveWithDialog();
     // Archive
@@ -255,6 +258,7 @@ private:
     QMenu *m_downloadMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QMenu *m_recentMenu = nullptr;
+    QString m_titleFileName;
     QAction *m_languageActions[6] = {};
 
     // Filter row above the events table

@@ -11,7 +11,7 @@
 
 void MainWindow::clearAuditData()
 {
-    setWindowTitle(AppInfo::windowTitle());
+    showTitle(QString());
 
     for (QTableWidget *table :
          {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,

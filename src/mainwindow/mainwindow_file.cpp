@@ -47,6 +47,13 @@ QString MainWindow::suggestedFileName(const QString &suffix) const
     return parts.join(QLatin1Char('_')) + QLatin1Char('.') + suffix;
 }
 
+void MainWindow::showTitle(const QString &fileName)
+{
+    m_titleFileName = fileName;
+    setWindowTitle(fileName.isEmpty() ? AppInfo::windowTitle()
+                                      : AppInfo::windowTitle() + QStringLiteral(" - ") + fileName);
+}
+
 bool MainWindow::confirmDiscardUnsaved()
 {
     // Only what came from a device and exists nowhere else is asked about.
@@ -72,7 +79,7 @@ bool MainWindow::saveAuditFile(const QString &fileName)
         MessageBoxes::critical(this, writer.errorString());
         return false;
     }
-    setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    showTitle(QFileInfo(fileName).fileName());
     m_unsavedDeviceAudit = false;
     RecentFiles::add(fileName);
     return true;
@@ -120,7 +127,7 @@ bool MainWindow::openAuditFile(const QString &fileName)
     mergeEventLists();
     resolveDynamicUsers();
     showEvents();
-    setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    showTitle(QFileInfo(fileName).fileName());
     RecentFiles::add(fileName);
     if (reader.extension() == AuditFileReader::Extension::Missing)
         MessageBoxes::warning(this, AuditFile::missingExtensionText());

@@ -73,6 +73,7 @@ void MainWindow::runLanguageCommand(const QString &code, int value)
     buildMenus();
     retranslateArchive();
     showTimeLockHint();
+    showTitle(m_titleFileName);
 
     for (const Language &language : kLanguages)
         m_languageActions[language.menuIndex]->setChecked(language.value == value);

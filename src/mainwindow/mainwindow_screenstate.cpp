@@ -18,7 +18,7 @@ std::unique_ptr<ScreenState> MainWindow::captureScreen() const
 {
     auto state = std::make_unique<ScreenState>();
     state->held = *m_held;
-    state->title = windowTitle();
+    state->titleFileName = m_titleFileName;
     for (const QLabel *label : panelLabels(ui))
         state->panelTexts << label->text();
     state->openedFileBytes = m_openedFileBytes;
@@ -79,6 +79,6 @@ void MainWindow::restoreScreen(const ScreenState &state)
 
     m_openedFileBytes = state.openedFileBytes;
     m_unsavedDeviceAudit = state.unsavedDeviceAudit;
-    setWindowTitle(state.title);
+    showTitle(state.titleFileName);
     ui->tabWidget->setCurrentIndex(state.currentTab);
 }

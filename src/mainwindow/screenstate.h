@@ -12,7 +12,7 @@
 struct ScreenState
 {
     HeldAudit held;
-    QString title;
+    QString titleFileName;  // the file the title names; empty: none
     QStringList panelTexts; // download label, then the nine identity values
     QByteArray openedFileBytes;
     bool unsavedDeviceAudit = false;
