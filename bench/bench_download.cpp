@@ -8,6 +8,15 @@
 // a reply. The session must make exactly those exchanges and no others. Also
 // reports the wall time the session takes on the virtual clock.
 //
+// Then the same download in fast mode: a reply whose stated length has
+// arrived and passed its CRC ends after a guard of 3.5 characters instead of
+// 40 ms, once the device has shown that it sends CRCs (three replies). Its
+// physical minimum counts that guard where it applies.
+//
+// Last, what reading again costs when the line loses one record reply: the
+// extra exchanges and simulated time of a download whose reply at record
+// 100, and at record 14000, is lost, against the clean download.
+//
 //   bench_download [--records N] [--runs R]
 //
 // Exits with 1 when the session makes an exchange the protocol does not
@@ -17,6 +26,7 @@
 
 #include "link/usblink.h"
 #include "protocol/frames.h"
+#include "protocol/replycheck.h"
 #include "sessions/sessions.h"
 #include "simulation.h"
 
@@ -24,6 +34,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 using Sim::WireClock;
@@ -175,5 +186,104 @@ int main(int argc, char *argv[])
                 "%.0f records/s\n",
                 wallMs, runs, n / (wallMs / 1e3));
     std::printf("  progress updates    %d\n", reporter.updates);
+
+    // Fast mode: the same exchanges; where the device has shown CRCs and the
+    // reply states its length, the guard instead of 40 ms.
+    QVector<Sim::Exchange> fastLog;
+    qint64 fastUs = 0;
+    {
+        auto sim = std::make_unique<Sim::Simulation>(WireClock::Mode::Virtual);
+        sim->addInstallation(inst);
+        sim->addInterface(usbModel, 0);
+        UsbBridge::install(sim.get());
+        AuditDownloadRequest request;
+        request.auditImage = reinterpret_cast<quint8 *>(audit.data());
+        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
+        request.device = Lock;
+        request.eventCount = n;
+        request.lockFamily = 0;
+        request.fast = true;
+        StopFlag stop{false};
+        SilentReporter fastReporter;
+        UsbLink link;
+        const qint64 start = sim->clock().nowUs();
+        ok = downloadAudit(link, request, stop, fastReporter) && ok;
+        fastUs = sim->clock().nowUs() - start;
+        fastLog = sim->exchanges();
+        UsbBridge::install(nullptr);
+    }
+    const qint64 guardUs = 35 * 1000000LL / BusFrame::Baud; // 3.5 characters
+    std::map<int, int> passes;
+    qint64 fastMinimumUs = 0;
+    int guarded = 0;
+    for (int i = 0; i < fastLog.size(); ++i) {
+        const Sim::Exchange &e = fastLog[i];
+        const bool bus = e.mode == Sim::LineMode::Bus;
+        const int baud = bus ? BusFrame::Baud : InterfaceFrame::Baud;
+        qint64 quietUs = UsbLink::GapTimeoutMs * 1000;
+        if (bus) {
+            const auto *r = reinterpret_cast<const quint8 *>(e.reply.constData());
+            const int device = quint8(e.request.at(0));
+            if (passes[device] >= ReplyCrc::PassesToTrust &&
+                ReplyFrame::statedLength(quint8(e.request.at(2)), r, e.reply.size()) ==
+                    e.reply.size()) {
+                quietUs = guardUs;
+                ++guarded;
+            }
+            ++passes[device];
+        }
+        fastMinimumUs += WireClock::wireTimeUs(e.request.size() + e.reply.size(), baud) +
+                         (i < int(needed.size()) ? needed[size_t(i)].reactionUs : 0) + quietUs;
+    }
+    const bool fastSame = fastLog.size() == log.size();
+    const double fastRatio = double(fastUs) / double(fastMinimumUs);
+    const bool fastClose = fastRatio <= 1.02;
+    ok = ok && fastSame && fastClose;
+    std::printf("Fast mode\n");
+    std::printf("  exchanges           %d made, %d ended by their stated length %s\n",
+                int(fastLog.size()), guarded, fastSame ? "ok" : "NOT THE SAME AS PLAIN");
+    std::printf("  physical minimum    %.3f s (%.1f min) with a guard of %.3f ms\n",
+                fastMinimumUs / 1e6, fastMinimumUs / 6e7, guardUs / 1e3);
+    std::printf("  simulated duration  %.3f s (%.1f min), %.4f x the minimum %s; %.1f %% faster "
+                "than plain\n",
+                fastUs / 1e6, fastUs / 6e7, fastRatio, fastClose ? "ok" : "MORE THAN 2 % OFF",
+                100.0 * (1.0 - double(fastUs) / double(simulatedUs)));
+    std::printf("  per record          %.2f ms simulated\n", fastUs / 1e3 / n);
+
+    // Reading again after a lost record reply.
+    std::printf("Reading again after one lost record reply\n");
+    for (int lost : {100, 14000}) {
+        if (lost >= n)
+            continue;
+        auto sim = std::make_unique<Sim::Simulation>(WireClock::Mode::Virtual);
+        sim->addInstallation(inst);
+        sim->addInterface(usbModel, 0);
+        Sim::Fault fault;
+        fault.kind = Sim::Fault::LoseReply;
+        fault.command = BusCommand::AuditNext7E;
+        fault.fromExchange = lost;
+        fault.exchanges = 1;
+        sim->addFault(fault);
+        UsbBridge::install(sim.get());
+        QByteArray again(130000, '\0');
+        AuditDownloadRequest request;
+        request.auditImage = reinterpret_cast<quint8 *>(again.data());
+        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
+        request.device = Lock;
+        request.eventCount = n;
+        request.lockFamily = 0;
+        StopFlag stop{false};
+        SilentReporter againReporter;
+        UsbLink link;
+        const qint64 start = sim->clock().nowUs();
+        const bool whole = downloadAudit(link, request, stop, againReporter) && again == audit;
+        const qint64 us = sim->clock().nowUs() - start;
+        const int exchanges = sim->exchanges().size();
+        UsbBridge::install(nullptr);
+        ok = ok && whole;
+        std::printf("  reply %5d lost    %d exchanges (%+d), %.1f s (%+.1f s), audit %s\n", lost,
+                    exchanges, exchanges - int(log.size()), us / 1e6, (us - simulatedUs) / 1e6,
+                    whole ? "whole" : "NOT WHOLE");
+    }
     return ok ? 0 : 1;
 }

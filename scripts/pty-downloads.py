@@ -9,7 +9,7 @@ its first six bytes and the caption, which carry the moment of the download,
 and without the lock's last reply byte, which device variants change).
 
   scripts/pty-downloads.py [--runs 30] [--count 100] [--busy] [--faults]
-                           [--variant NAME[@DEVICE] ...] [--read-key]
+                           [--variant NAME[@DEVICE] ...] [--fast] [--read-key]
                            [--bin build/bin] [--seed N]
 
 --busy   keeps both cores busy with two loops while the downloads run.
@@ -17,6 +17,8 @@ and without the lock's last reply byte, which device variants change).
          late or garbled (one bit flipped), or none.
 --variant plays a device variant of vkl-sim-pty (see its --help) in every
          run; may be repeated.
+--fast   downloads in fast mode (the reference stays a plain --simulated
+         download: both must give the same audit).
 --read-key reads the demo's audit key (256 exchanges at 19200 baud) instead,
          and compares the key image.
 
@@ -106,6 +108,7 @@ def main():
     parser.add_argument('--faults', action='store_true')
     parser.add_argument('--read-key', action='store_true')
     parser.add_argument('--variant', action='append', default=[])
+    parser.add_argument('--fast', action='store_true')
     parser.add_argument('--bin', default=os.path.join(os.path.dirname(__file__), '..', 'build',
                                                       'bin'))
     parser.add_argument('--seed', type=int, default=1)
@@ -138,7 +141,8 @@ def main():
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
                 port = sim.stdout.readline().decode().strip()
                 target = os.path.join(tmp, 'run%d.aud' % i)
-                r = run([cli] + command + ['--port', port, '-o', target])
+                r = run([cli] + command + (['--fast'] if args.fast and not args.read_key else [])
+                        + ['--port', port, '-o', target])
                 sim.terminate()
                 sim.wait()
                 same = None
@@ -160,9 +164,10 @@ def main():
         for p in busy:
             p.terminate()
             p.wait()
-    print('%d runs%s; exit statuses %s; read again to recover: %d; '
+    print('%d runs%s%s; exit statuses %s; read again to recover: %d; '
           'exit 0 but different from --simulated: %d' % (
               args.runs, ' with ' + ' '.join(args.variant) if args.variant else '',
+              ' in fast mode' if args.fast else '',
               dict(sorted(statuses.items())), recovered, len(different)))
     sys.exit(1 if different else 0)
 

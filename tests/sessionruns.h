@@ -18,11 +18,13 @@ struct AuditRun
     StopFlag stop{false};
     bool ok = false;
     bool recover = true;
+    bool fast = false;
 
     void run(int family, int device, int count)
     {
         AuditDownloadRequest request;
         request.recover = recover;
+        request.fast = fast;
         request.auditImage = reinterpret_cast<quint8 *>(audit.data());
         request.identityImage = reinterpret_cast<quint8 *>(identity.data());
         request.device = device;
@@ -40,11 +42,13 @@ struct TimeLockRun
     RecordingReporter reporter;
     StopFlag stop{false};
     bool ok = false;
+    bool fast = false;
 
     void run()
     {
         auto *b = reinterpret_cast<quint8 *>(image.data());
         TimeLockRequest request;
+        request.fast = fast;
         request.dayTables[0] = b;
         request.dayTables[1] = b + 112;
         request.dayTables[2] = b + 224;
@@ -83,12 +87,13 @@ struct UsersLogRun
     RecordingReporter reporter;
     StopFlag stop{false};
     bool ok = false;
+    bool fast = false;
 
     void run(int interfaceIndex, int lock)
     {
         UsbLink link;
         ok = downloadUsersLog(link, interfaceIndex, lock, reinterpret_cast<quint8 *>(image.data()),
-                              stop, reporter);
+                              stop, reporter, fast);
     }
 };
 

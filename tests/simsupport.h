@@ -66,6 +66,9 @@ public:
     // Devices found to send no usable CRC, in the order they were found.
     QVector<int> withoutCrc;
     void repliesWithoutCrc(int device) override { withoutCrc << device; }
+    // How often fast mode stepped back to the 40 ms rule.
+    int fastModeOffs = 0;
+    void fastModeOff() override { ++fastModeOffs; }
 
     // The message line as it changed: repeats folded, error texts marked "!".
     QStringList messageLine() const

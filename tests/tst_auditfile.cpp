@@ -102,6 +102,7 @@ private slots:
     void windowOpenCancelledKeepsTheAudit();
     void windowShowsZeroBytesAsNothing();
     void windowInvalidFile();
+    void windowCutExtension();
     void windowUnwritableTarget();
     void windowFailedSaveKeepsOlderFile();
     void windowLongCaption();
@@ -660,6 +661,23 @@ void TestAuditFile::windowInvalidFile()
     QCOMPARE(window.windowTitle(), QStringLiteral("Brinvale VKL Audit 1.0.6.4"));
     QVERIFY(!window.openAuditFile(home.path() + QStringLiteral("/missing.aud")));
     QCOMPARE(boxes.texts.size(), 2);
+}
+
+void TestAuditFile::windowCutExtension()
+{
+    // A file cut where its extension begins opens with its first 5625
+    // records and a warning that the rest is missing.
+    TestHome home;
+    MainWindow window;
+    const Widgets ui(&window);
+    const QString name = home.path() + QStringLiteral("/cut.aud");
+    QVERIFY(writeAll(name, AuditFileWriter::toBytes(downloadFile(15000)).left(46247 + 14)));
+    BoxCatcher boxes;
+    QVERIFY(window.openAuditFile(name));
+    QCOMPARE(boxes.texts, QStringList{"The file ends where its extension should begin: the records "
+                                      "beyond the first 5625 are missing."});
+    QCOMPARE(boxes.icons.value(0), QMessageBox::Warning);
+    QCOMPARE(ui.tableWidget->rowCount(), 5625);
 }
 
 void TestAuditFile::windowUnwritableTarget()

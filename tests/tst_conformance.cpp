@@ -42,7 +42,7 @@ Sim::Installation installationFor(LockFamily family)
     return inst;
 }
 
-Outcome runSession(const QString &session, const QString &variant)
+Outcome runSession(const QString &session, const QString &variant, bool fast = false)
 {
     const LockFamily family =
         session.startsWith(QLatin1String("audit, Lumo"))       ? LockFamily::Lumo
@@ -64,6 +64,7 @@ Outcome runSession(const QString &session, const QString &variant)
     AuditRun audit;
     TimeLockRun timeLock;
     UsersLogRun usersLog;
+    audit.fast = timeLock.fast = usersLog.fast = fast;
     RecordingReporter keyReporter;
     const struct
     {
@@ -156,15 +157,22 @@ void TestConformance::sameResultForEveryVariant_data()
 {
     QTest::addColumn<QString>("session");
     QTest::addColumn<QString>("variant");
-    for (const QString &session : sessions())
-        for (const QString &variant : Sim::variantNames())
-            QTest::newRow(qPrintable(session + " / " + variant)) << session << variant;
+    QTest::addColumn<bool>("fast");
+    // Fast mode must come to the same result as the 40 ms rule.
+    for (bool fast : {false, true})
+        for (const QString &session : sessions())
+            for (const QString &variant : QStringList{QString()} + Sim::variantNames())
+                QTest::newRow(qPrintable(session + " / " +
+                                         (variant.isEmpty() ? QStringLiteral("plain") : variant) +
+                                         (fast ? " / fast" : "")))
+                    << session << variant << fast;
 }
 
 void TestConformance::sameResultForEveryVariant()
 {
     QFETCH(QString, session);
     QFETCH(QString, variant);
+    QFETCH(bool, fast);
     static std::map<QString, Outcome> plain;
     if (!plain.count(session)) {
         plain[session] = runSession(session, QString());
@@ -173,7 +181,7 @@ void TestConformance::sameResultForEveryVariant()
         QCOMPARE(plain[session].withoutCrc, QVector<int>());
     }
     const Outcome expected = plain[session];
-    const Outcome got = runSession(session, variant);
+    const Outcome got = runSession(session, variant, fast);
     QCOMPARE(got.critical, expected.critical);
     QCOMPARE(got.information, expected.information);
     QCOMPARE(got.ok, expected.ok);

@@ -13,11 +13,13 @@
 #include "dialogs/userslogdialog.h"
 #include "link/usblink.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "widgets/filedialogs.h"
 #include "widgets/qchecklist.h"
 #include "widgets/textfit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -274,6 +277,7 @@ private slots:
     void auditDownloadFails();
     void auditDownloadRecoversAMissingRecord();
     void unconfirmedEndKeepsTheDownload();
+    void fastDownloadsFromTheSettings();
     void auditCancelLeavesAnEmptyTable();
     void cancelRestoresTheScreen_data();
     void cancelRestoresTheScreen();
@@ -482,6 +486,46 @@ void TestDeviceCommands::unconfirmedEndKeepsTheDownload()
                                          "session; everything was read and is kept."),
                           QStringLiteral("information: Done")}));
     QCOMPARE(bench.data().lockList.size(), bench.sim->installation().lock(1)->audit.size());
+}
+
+void TestDeviceCommands::fastDownloadsFromTheSettings()
+{
+    // Off unless chosen: every reply then ends by 40 ms of quiet.
+    auto shortQuiets = [](const QVector<Sim::Exchange> &log) {
+        int count = 0;
+        for (int i = 0; i + 1 < log.size(); ++i)
+            if (log[i].replyEndUs >= 0 && log[i + 1].requestStartUs - log[i].replyEndUs < 40000)
+                ++count;
+        return count;
+    };
+    Bench bench(testSimulation(testInstallation()));
+    {
+        ModalDriver driver;
+        driver.device = 1;
+        bench.window->onTechAuditDl();
+        QCOMPARE(driver.boxes, QStringList{QStringLiteral("information: Done")});
+    }
+    QCOMPARE(shortQuiets(bench.sim->exchanges()), 0);
+
+    {
+        SettingsDialog dialog;
+        auto *fast = dialog.findChild<QCheckBox *>(QStringLiteral("checkBoxFastDownloads"));
+        QVERIFY(fast && !fast->isChecked());
+        fast->setChecked(true);
+        dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    }
+    QCOMPARE(QSettings(TestHome::settingsFile(), QSettings::IniFormat)
+                 .value(QStringLiteral("FastDownloads"))
+                 .toInt(),
+             1);
+    bench.sim->clearExchanges();
+    ModalDriver driver;
+    driver.device = 1;
+    driver.answer = QMessageBox::Discard; // the first download, not saved
+    bench.window->onTechAuditDl();
+    QCOMPARE(driver.boxes.last(), QStringLiteral("information: Done"));
+    QCOMPARE(bench.data().lockList.size(), bench.sim->installation().lock(1)->audit.size());
+    QVERIFY(shortQuiets(bench.sim->exchanges()) > 30);
 }
 
 void TestDeviceCommands::auditCancelLeavesAnEmptyTable()

@@ -137,6 +137,8 @@ private slots:
     void recovery();
     void noisyStart_data();
     void noisyStart();
+    void fastModeStepsBack_data();
+    void fastModeStepsBack();
 };
 
 // --- Audit download --------------------------------------------------------
@@ -1413,6 +1415,72 @@ void TestSessions::noisyStart()
     QCOMPARE(run.reporter.information, QStringList{Done});
     const QVector<Sim::AuditRecord> records = sim->installation().lock(1)->audit;
     QCOMPARE(run.audit, auditImageOf(records, records.size(), run.audit.size()));
+}
+
+// --- Fast mode -------------------------------------------------------------------
+
+void TestSessions::fastModeStepsBack_data()
+{
+    QTest::addColumn<QString>("fault"); // on the 10th next-record reply of lock 1
+    QTest::addColumn<bool>("stepsBack");
+    QTest::addColumn<bool>("guarded"); // some lock replies ended by their stated length
+    QTest::newRow("a clean line") << QString() << false << true;
+    // A byte behind a complete reply: this line's replies do not end where
+    // they say. The reply counts as lost, and the record is read again.
+    QTest::newRow("a trailing byte") << "trailing" << true << true;
+    QTest::newRow("a garbled reply") << "garbled" << true << true;
+    // Never judged to send CRCs: fast mode never starts.
+    QTest::newRow("a lock without CRCs") << "no crc" << false << false;
+}
+
+void TestSessions::fastModeStepsBack()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, stepsBack);
+    QFETCH(bool, guarded);
+    auto sim = testSimulation(testInstallation());
+    InstalledBridge installed(sim.get());
+    Fault f;
+    f.command = 0x8D;
+    f.fromExchange = 10;
+    f.exchanges = 1;
+    if (fault == QLatin1String("trailing")) {
+        f.kind = Fault::ExtendReply;
+        f.amount = 1;
+        sim->addFault(f);
+    } else if (fault == QLatin1String("garbled")) {
+        f.kind = Fault::GarbleByte;
+        f.amount = 5;
+        sim->addFault(f);
+    } else if (fault == QLatin1String("no crc")) {
+        sim->installation().lock(1)->quirks.crc = Sim::ReplyQuirks::Crc::Constant;
+    }
+    AuditRun run;
+    run.fast = true;
+    run.run(0, 1, 0);
+    QVERIFY(run.ok);
+    QCOMPARE(run.reporter.information, QStringList{Done});
+    const QVector<Sim::AuditRecord> records = sim->installation().lock(1)->audit;
+    QCOMPARE(run.audit, auditImageOf(records, records.size(), run.audit.size()));
+    QCOMPARE(run.reporter.fastModeOffs, stepsBack ? 1 : 0);
+
+    // The quiet after each reply on the wire clock: a guard of 3.5
+    // characters (15 ms) after a bus reply that ended by its length, 40 ms
+    // after every other one, and always 40 ms after the interface's.
+    const QVector<Sim::Exchange> log = sim->exchanges();
+    int shortQuiet = 0;
+    for (int i = 0; i + 1 < log.size(); ++i) {
+        if (log[i].replyEndUs < 0 || log[i + 1].mode != log[i].mode)
+            continue;
+        const qint64 quietUs = log[i + 1].requestStartUs - log[i].replyEndUs;
+        if (log[i].mode == Sim::LineMode::Interface)
+            QVERIFY(quietUs >= 40000);
+        if (quietUs < 40000) {
+            QVERIFY(quietUs >= 14583);
+            ++shortQuiet;
+        }
+    }
+    QCOMPARE(shortQuiet > 0, guarded);
 }
 
 QTEST_GUILESS_MAIN(TestSessions)

@@ -1242,6 +1242,18 @@ auslesen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Faster downloads</source>
+        <translation>Schnellere Downloads</translation>
+    </message>
+    <message>
+        <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
+        <translation>Beendet eine Antwort, sobald sie vollständig ist und ihre Prüfung besteht, statt 40 ms zu warten; etwa ein Fünftel schneller. Kehrt von selbst zum üblichen Tempo zurück, wenn ein Gerät es nicht zulässt.</translation>
+    </message>
 </context>
 <context>
     <name>TextPrinter</name>

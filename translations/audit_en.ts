@@ -1242,6 +1242,18 @@ audit key</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Faster downloads</source>
+        <translation>Faster downloads</translation>
+    </message>
+    <message>
+        <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
+        <translation>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</translation>
+    </message>
 </context>
 <context>
     <name>TextPrinter</name>

@@ -1243,6 +1243,18 @@ Dallas</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Faster downloads</source>
+        <translation>Descargas más rápidas</translation>
+    </message>
+    <message>
+        <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
+        <translation>Termina una respuesta en cuanto está completa y su control es correcto, en lugar de esperar 40 ms; aproximadamente una quinta parte más rápido. Vuelve por sí solo al ritmo habitual cuando un dispositivo no lo permite.</translation>
+    </message>
 </context>
 <context>
     <name>TextPrinter</name>

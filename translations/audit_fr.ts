@@ -1242,6 +1242,18 @@ d&apos;audit Dallas</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Faster downloads</source>
+        <translation>Téléchargements plus rapides</translation>
+    </message>
+    <message>
+        <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
+        <translation>Termine une réponse dès qu&apos;elle est complète et que son contrôle est bon, au lieu d&apos;attendre 40 ms ; environ un cinquième plus rapide. Revient de lui-même au rythme habituel quand un appareil ne le permet pas.</translation>
+    </message>
 </context>
 <context>
     <name>TextPrinter</name>

@@ -1242,6 +1242,18 @@ Dallas audit</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Scaricamenti</translation>
+    </message>
+    <message>
+        <source>Faster downloads</source>
+        <translation>Scaricamenti più veloci</translation>
+    </message>
+    <message>
+        <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
+        <translation>Chiude una risposta appena è completa e il suo controllo è superato, invece di attendere 40 ms; circa un quinto più veloce. Torna da sola al ritmo consueto quando un dispositivo non lo consente.</translation>
+    </message>
 </context>
 <context>
     <name>TextPrinter</name>

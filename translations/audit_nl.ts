@@ -1242,6 +1242,18 @@ uitlezen</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Faster downloads</source>
+        <translation>Snellere downloads</translation>
+    </message>
+    <message>
+        <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
+        <translation>Beëindigt een antwoord zodra het volledig is en de controle klopt, in plaats van 40 ms te wachten; ongeveer een vijfde sneller. Gaat vanzelf terug naar het gewone tempo als een apparaat het niet toelaat.</translation>
+    </message>
 </context>
 <context>
     <name>TextPrinter</name>

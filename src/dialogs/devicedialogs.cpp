@@ -1,6 +1,7 @@
 #include "devicedialogs.h"
 #include "ui_progressdialog.h"
 
+#include "app/settingspath.h"
 #include "sessions/downloadauditworker.h"
 #include "sessions/downloadtlworker.h"
 #include "sessions/readdallasworker.h"
@@ -9,6 +10,14 @@
 #include "workerthread.h"
 
 #include <QIcon>
+
+namespace {
+} // namespace
+
+bool fastDownloads()
+{
+    return readIntSetting(QStringLiteral("FastDownloads"), 0) != 0;
+}
 
 namespace {
 void useProductIcon(QWidget *dialog)
@@ -24,6 +33,7 @@ DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const QString &interfa
 {
     auto *worker = new DownloadAuditWorker(interfaceName, auditImage, identityImage, device,
                                            eventCount, lockFamily, &m_done);
+    worker->setFast(fastDownloads());
     watchWorker(worker->stopFlag());
     connect(worker, &DownloadAuditWorker::SetText, this, &ProgressDialog::SetText);
     connect(worker, &DownloadAuditWorker::ErrorInformation, this,
@@ -51,6 +61,7 @@ DownloadTlDialog::DownloadTlDialog(QWidget *parent, const QString &interfaceName
     auto *worker =
         new DownloadTlWorker(interfaceName, dayTable1, dayTable2, dayTable3, closingPeriods,
                              openingPeriods, daylightSaving, &m_done, combinedPeriods);
+    worker->setFast(fastDownloads());
     watchWorker(worker->stopFlag());
     connect(worker, &DownloadTlWorker::SetText, this, &ProgressDialog::SetText);
     connect(worker, &DownloadTlWorker::ErrorInformation, this, &ProgressDialog::ErrorInformation);

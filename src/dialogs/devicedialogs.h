@@ -2,6 +2,10 @@
 
 #include "progressdialog.h"
 
+// Whether the user chose faster downloads (the "FastDownloads" setting, off
+// unless set): bus replies that state their length end after a short guard.
+bool fastDownloads();
+
 // The four progress dialogs of the device commands. Each starts its worker
 // when it is built, so the session is already running when the caller calls
 // exec().

@@ -1,4 +1,6 @@
 #include "userslogdialog.h"
+
+#include "devicedialogs.h"
 #include "ui_userslogdialog.h"
 
 #include "app/appinfo.h"
@@ -47,6 +49,7 @@ UsersLogDialog::UsersLogDialog(QWidget *parent, int interfaceIndex, const QStrin
 
     auto *worker =
         new UsersLogWorker(m_interfaceIndex, m_interfaceName, m_image, &m_done, m_lockNumber);
+    worker->setFast(fastDownloads());
     m_stop = worker->stopFlag();
     m_running = true;
     connect(worker, &UsersLogWorker::ErrorInformation, this, &UsersLogDialog::ErrorInformation);

@@ -1,5 +1,7 @@
 #include "usblink.h"
 
+#include "protocol/crc8.h"
+
 #include <cstring>
 
 UsbLink::UsbLink(UsbBridge *bridge) : m_bridge(bridge) {}
@@ -41,6 +43,7 @@ bool UsbLink::open(int deviceIndex, bool dtrActive, int baud)
     }
     m_handle = handle;
     m_openBridge = b;
+    m_baud = baud;
     // A failed flush here is caught by the next exchange, which flushes again.
     b->flush(handle, true, true);
     return true;
@@ -54,8 +57,16 @@ void UsbLink::close()
     m_openBridge = nullptr;
 }
 
-int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capacity)
+int UsbLink::guardMs() const
 {
+    // 3.5 characters of 10 bits each, rounded up.
+    return (35 * 1000 + qMax(1, m_baud) - 1) / qMax(1, m_baud);
+}
+
+int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capacity,
+                      const ReplyEnd *end)
+{
+    m_ranOn = false;
     if (length < 0 || (length > 0 && !request) || capacity < 0 || (capacity > 0 && !reply))
         return WriteFailed;
     UsbBridge *b = bridge();
@@ -85,6 +96,7 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
 
     int waitedMs = 0; // for the first byte, when a stop flag cuts the wait in slices
     bool gapTimeout = false;
+    bool guarding = false; // a complete reply, waiting out the guard
     for (;;) {
         quint8 chunk[ReadChunk];
         int got = 0;
@@ -100,6 +112,16 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
         if (status != UsbBridge::Success && status != UsbBridge::ReadTimedOut)
             return ReadFailed;
         got = qBound(0, got, ReadChunk);
+        if (guarding) {
+            if (got == 0)
+                return total;
+            // More after a complete reply: this device's replies do not
+            // end where they say; the 40 ms rule collects the rest.
+            guarding = false;
+            m_ranOn = true;
+            if (b->setTimeouts(GapTimeoutMs, WriteTimeoutMs) != UsbBridge::Success)
+                return TimeoutsFailed;
+        }
         if (got == 0) {
             if (nothingYet()) {
                 if (m_stop && !m_stop->load() && waitedMs < FirstReadTimeoutMs)
@@ -155,6 +177,20 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
             return ReplyTooLong;
         std::memcpy(reply + total, add, size_t(adding));
         total += adding;
+
+        if (end && !m_ranOn) {
+            const int stated = end->length(reply, total);
+            if (stated >= 2 && total >= stated &&
+                crc8(reply, stated - 1, end->seed) == reply[stated - 1]) {
+                if (total > stated) {
+                    m_ranOn = true;
+                } else {
+                    guarding = true;
+                    if (b->setTimeouts(guardMs(), WriteTimeoutMs) != UsbBridge::Success)
+                        return TimeoutsFailed;
+                }
+            }
+        }
     }
 }
 

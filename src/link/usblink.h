@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 // One session's view of the USB interface: open a bridge device with the line
 // settings the protocol needs, exchange one frame at a time, close.
@@ -18,6 +19,15 @@
 class UsbLink
 {
 public:
+    // How to tell that a reply is complete before the line goes quiet: the
+    // whole reply's length as its first bytes state it (0 while unknown or
+    // when they state none), and the seed of the CRC in its last byte.
+    struct ReplyEnd
+    {
+        std::function<int(const quint8 *reply, int n)> length;
+        quint8 seed = 0;
+    };
+
     // Negative results of transact.
     enum Result {
         TimeoutsFailed = -102, // setting the library's timeouts failed
@@ -56,7 +66,17 @@ public:
     // A leading exact copy of the request (a line that echoes) is not part
     // of the reply. Returns the number of reply bytes stored, or a negative
     // Result. Bytes are never stored beyond `capacity`.
-    int transact(const quint8 *request, int length, quint8 *reply, int capacity);
+    //
+    // With `end` given (fast mode), a reply whose stated length has arrived
+    // and whose CRC passes is complete after a guard of 3.5 character times
+    // of quiet instead of 40 ms; a byte that comes within the guard (or
+    // behind the stated length) is collected by the 40 ms rule as usual, and
+    // replyRanOn() then says so.
+    int transact(const quint8 *request, int length, quint8 *reply, int capacity,
+                 const ReplyEnd *end = nullptr);
+    bool replyRanOn() const { return m_ranOn; }
+    // 3.5 character times at the line's rate, in whole milliseconds.
+    int guardMs() const;
 
     // After an exchange that had to be repeated: a reply to the first attempt
     // may still be on its way, and it must not be taken for the answer to the
@@ -79,5 +99,7 @@ private:
     UsbBridge *m_bridge;               // the given bridge, or null for the installed one
     UsbBridge *m_openBridge = nullptr; // the bridge the handle belongs to
     UsbBridge::Handle m_handle = 0;
+    int m_baud = BusBaud;
+    bool m_ranOn = false;
     const std::atomic_bool *m_stop = nullptr;
 };

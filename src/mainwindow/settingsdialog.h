@@ -3,13 +3,16 @@
 #include <QDialog>
 
 class ArchiveSettingsBox;
+class QCheckBox;
+class QGroupBox;
 
 namespace Ui {
 class SettingsDialog;
 }
 
-// Chooses how dates and times are shown; the choice is stored at once as
-// "DateFormat" and "HourFormat".
+// Chooses how dates and times are shown and whether downloads run in fast
+// mode; OK stores the choice as "DateFormat", "HourFormat" and
+// "FastDownloads".
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -26,4 +29,6 @@ private:
     Ui::SettingsDialog *ui;
     QString m_settingsPath;
     ArchiveSettingsBox *m_archiveBox = nullptr;
+    QGroupBox *m_fastBox = nullptr;
+    QCheckBox *m_fastDownloads = nullptr;
 };

@@ -45,6 +45,39 @@ std::function<int(const quint8 *, int)> atLeast(int bytes)
 
 } // namespace ReplyNeed
 
+namespace ReplyFrame {
+
+int statedLength(quint8 command, const quint8 *reply, int n)
+{
+    if (n <= BusReply::Status)
+        return 0;
+    const quint8 status = reply[BusReply::Status];
+    switch (command) {
+    case BusCommand::Presence:
+        return 0; // byte 1 is the presence mark
+    case BusCommand::AuditFirst:
+    case BusCommand::AuditFirst6D:
+    case BusCommand::AuditFirst6E:
+    case BusCommand::AuditNext:
+    case BusCommand::AuditNext7D:
+    case BusCommand::AuditNext7E:
+        if (status == BusReply::NoRecords)
+            return 0;
+        if (status == BusReply::Audit6DOk || status == BusReply::Audit6EOk)
+            return BusReply::Record + BusReply::RecordSize + 1;
+        break;
+    case BusCommand::UsersLogSlot:
+        if (status == BusReply::NoRecords)
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return status >= BusFrame::MinLength ? status : 0;
+}
+
+} // namespace ReplyFrame
+
 bool ReplyCrc::take(int device, const quint8 *frame, int length, quint8 seed)
 {
     State &s = m_devices[device];

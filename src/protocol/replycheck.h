@@ -26,6 +26,15 @@ std::function<int(const quint8 *, int)> variantProbe(quint8 supported);
 std::function<int(const quint8 *, int)> atLeast(int bytes);
 } // namespace ReplyNeed
 
+// Where a bus reply ends, as its own first bytes state it: byte 1 is the
+// frame's length for most replies, an audit record of the newer variants
+// (byte 1 0xAC or 0xAD) is a frame of 11 bytes. Replies whose byte 1 is no
+// length ("no (more) records", the presence answer) state nothing: 0, as
+// while fewer than two bytes have arrived.
+namespace ReplyFrame {
+int statedLength(quint8 command, const quint8 *reply, int n);
+}
+
 // Whether a device protects its replies with the frame's CRC-8 (the last byte
 // received, over every byte before it), judged per device and session from
 // evidence, never from a count of failures alone.

@@ -225,6 +225,7 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
     const int divisor = records + 5;
 
     BusExchange bus(link, stop, reporter);
+    bus.setFast(request.fast);
     const QString text = QCoreApplication::translate("Sessions", "Downloading audit...");
     auto step = [&](int value) { return bus.checkpoint(value / divisor, text); };
     const QString noAnswer =

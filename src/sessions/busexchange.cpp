@@ -42,6 +42,12 @@ int BusExchange::exchangeTwice(const quint8 *request, int length, quint8 *reply,
                                const Need &need, bool provisional)
 {
     const int device = length > BusFrame::Address ? request[BusFrame::Address] : -1;
+    const quint8 command = length > BusFrame::Command ? request[BusFrame::Command] : 0;
+    UsbLink::ReplyEnd end;
+    end.seed = seed;
+    end.length = [command](const quint8 *r, int n) {
+        return ReplyFrame::statedLength(command, r, n);
+    };
     m_usable = false;
     m_repeated = false;
     m_heardBeforeRepeat = false;
@@ -50,16 +56,22 @@ int BusExchange::exchangeTwice(const quint8 *request, int length, quint8 *reply,
     bool longEnough = false;
     for (int attempt = 1;; ++attempt) {
         std::memset(reply, 0, BufferSize);
-        result = m_link.transact(request, length, reply, BufferSize);
+        const bool fast = m_fast && m_crc.checked(device);
+        result = m_link.transact(request, length, reply, BufferSize, fast ? &end : nullptr);
         longEnough = result > 0 && result >= need(reply, result);
-        if (longEnough && m_crc.take(device, reply, result, seed)) {
-            m_usable = true;
+        m_usable = longEnough && m_crc.take(device, reply, result, seed);
+        if (fast && (m_link.replyRanOn() || !m_usable))
+            stepBack();
+        if (m_usable)
             break;
-        }
         if (attempt >= Attempts || m_stop)
             break;
         m_heardBeforeRepeat = m_heardBeforeRepeat || result > 0;
         m_repeated = true;
+        // Bytes came but no usable reply: the rest of it may still be on its
+        // way (a reply cut by a pause), and must not run into the repeat's.
+        if (result > 0)
+            m_link.discardLateReplies();
     }
     if (!m_usable && provisional && longEnough && m_crc.undecided(device))
         m_usable = true;
@@ -68,6 +80,12 @@ int BusExchange::exchangeTwice(const quint8 *request, int length, quint8 *reply,
     if (m_repeated && (m_heardBeforeRepeat || result > 0))
         m_link.discardLateReplies();
     return result;
+}
+
+void BusExchange::stepBack()
+{
+    m_fast = false;
+    m_reporter.fastModeOff();
 }
 
 bool BusExchange::fail(const QString &message)

@@ -56,6 +56,13 @@ public:
     // that request and answered it (a record request then moved it on).
     bool heardBeforeRepeat() const { return m_heardBeforeRepeat; }
 
+    // Fast mode: replies of a device whose CRCs are checked end when their
+    // stated length has arrived and passed its CRC, after a short guard.
+    // The first reply that runs on behind its end, or fails a check while
+    // fast mode is on, turns it off for the rest of the session.
+    void setFast(bool fast) { m_fast = fast; }
+    bool fast() const { return m_fast; }
+
     ReplyCrc &crc() { return m_crc; }
     bool stopped() const { return m_stop; }
 
@@ -81,6 +88,8 @@ public:
     SessionReporter &reporter() { return m_reporter; }
 
 private:
+    void stepBack();
+
     UsbLink &m_link;
     const StopFlag &m_stop;
     SessionReporter &m_reporter;
@@ -88,6 +97,7 @@ private:
     bool m_usable = false;
     bool m_repeated = false;
     bool m_heardBeforeRepeat = false;
+    bool m_fast = false;
     QStringList m_warnings;
 };
 

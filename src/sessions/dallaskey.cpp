@@ -40,6 +40,10 @@ int readerExchange(UsbLink &link, ReplyCrc &crc, const StopFlag &stop, const qui
             taken = n;
         if (stop)
             break;
+        // The rest of a reply that came unusable must not run into the
+        // repeat's.
+        if (!taken && n > 0 && attempt < Attempts)
+            link.discardLateReplies();
     }
     if (attempts > 1 && heard)
         link.discardLateReplies();

@@ -33,6 +33,8 @@ public:
     // The flag stopWork() sets. A dialog keeps a share of it so that Cancel
     // stays safe even after the worker has finished and deleted itself.
     std::shared_ptr<StopFlag> stopFlag() const { return m_stop; }
+    // Fast mode for the session (the "FastDownloads" setting).
+    void setFast(bool fast) { m_request.fast = fast; }
 
 private:
     QString m_interfaceName;

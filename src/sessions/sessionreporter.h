@@ -29,4 +29,7 @@ public:
     // usable CRC; its replies are judged by length and code alone. The window
     // says nothing about it.
     virtual void repliesWithoutCrc(int device) { Q_UNUSED(device) }
+    // Fast mode met a reply that ran on behind its end, or failed a check:
+    // the session is back on the 40 ms rule. Said once per session.
+    virtual void fastModeOff() {}
 };

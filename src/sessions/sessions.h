@@ -23,6 +23,8 @@ struct AuditDownloadRequest
     // to that place and put back a record the first reading skipped; false
     // keeps the first reading with a warning.
     bool recover = true;
+    // Fast mode (see BusExchange::setFast): off unless the user asks.
+    bool fast = false;
 };
 bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const StopFlag &stop,
                    SessionReporter &reporter);
@@ -34,6 +36,7 @@ struct TimeLockRequest
     quint8 *openingPeriods = nullptr;                   // 240 bytes
     quint8 *daylightSaving = nullptr;                   // 155 bytes
     bool *combinedPeriods = nullptr;                    // layout flag for the caller
+    bool fast = false;                                  // fast mode, as for the audit
 };
 bool downloadTimeLock(UsbLink &link, const TimeLockRequest &request, const StopFlag &stop,
                       SessionReporter &reporter);
@@ -47,4 +50,4 @@ bool readDallasKey(UsbLink &link, quint8 *image, int blockCount, const StopFlag 
 // The users log of one Kestrel lock (1..5) through interface `interfaceIndex`
 // into 104 records of 8 bytes.
 bool downloadUsersLog(UsbLink &link, int interfaceIndex, int lock, quint8 *image,
-                      const StopFlag &stop, SessionReporter &reporter);
+                      const StopFlag &stop, SessionReporter &reporter, bool fast = false);

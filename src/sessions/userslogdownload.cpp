@@ -28,9 +28,10 @@ bool installedBySetup(quint8 slotCharacter)
 } // namespace
 
 bool downloadUsersLog(UsbLink &link, int interfaceIndex, int lock, quint8 *image,
-                      const StopFlag &stop, SessionReporter &reporter)
+                      const StopFlag &stop, SessionReporter &reporter, bool fast)
 {
     BusExchange bus(link, stop, reporter);
+    bus.setFast(fast);
     const quint8 seed = CrcSeed::Kestrel;
     const quint8 address = quint8(lock);
     quint8 frame[BusExchange::BufferSize];

@@ -15,7 +15,7 @@ void UsersLogWorker::doWork()
     *m_done = false;
     UsbLink link;
     SignalReporter<UsersLogWorker> reporter(this);
-    *m_done = downloadUsersLog(link, m_interfaceIndex, *m_lock, m_image, *m_stop, reporter);
+    *m_done = downloadUsersLog(link, m_interfaceIndex, *m_lock, m_image, *m_stop, reporter, m_fast);
     emit finished();
 }
 

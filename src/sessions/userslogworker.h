@@ -30,6 +30,8 @@ public:
     // The flag stopWork() sets. A dialog keeps a share of it so that Cancel
     // stays safe even after the worker has finished and deleted itself.
     std::shared_ptr<StopFlag> stopFlag() const { return m_stop; }
+    // Fast mode for the session (the "FastDownloads" setting).
+    void setFast(bool fast) { m_fast = fast; }
 
 private:
     QString m_interfaceName;
@@ -38,4 +40,5 @@ private:
     quint8 *m_image;
     bool *m_done;
     const int *m_lock;
+    bool m_fast = false;
 };

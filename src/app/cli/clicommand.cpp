@@ -162,7 +162,7 @@ const QVector<Command> &commands()
          0, portAndSimulated(), &runInterfaces},
         {QStringLiteral("download"),
          QStringLiteral("kestrel|lumo|varda|varda2 --device keypad|1..5 [--count N] -o FILE.aud\n"
-                        "      [--no-recover] [--interface N|--port PATH|--simulated]"),
+                        "      [--no-recover] [--fast] [--interface N|--port PATH|--simulated]"),
          QStringLiteral(
              "Downloads the audit trail and the identity of the keypad or of one lock, as\n"
              "the Download menu's audit entries do, and saves it as the window saves it.\n"
@@ -175,7 +175,11 @@ const QVector<Command> &commands()
              "When the line loses a record reply, the records are read again up to that\n"
              "place and the lost record is put back (\"Reading again to recover record\n"
              "N\" on stderr). --no-recover keeps the first reading instead and says\n"
-             "where a record may be missing (exit status 3)."),
+             "where a record may be missing (exit status 3).\n"
+             "--fast ends a reply as soon as its stated length has arrived and its CRC\n"
+             "passes, after a guard of 3.5 characters instead of 40 ms of quiet: about a\n"
+             "fifth faster. It steps back to the 40 ms rule by itself, and says so, when\n"
+             "a reply runs on behind its end or fails a check."),
          1,
          withDeviceOptions({{QStringLiteral("--device"),
                              QString(),
@@ -183,13 +187,14 @@ const QVector<Command> &commands()
                               QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}},
                             {QStringLiteral("--count"), QString(), {}},
                             {QStringLiteral("--no-recover"), QString(), {}, true},
+                            {QStringLiteral("--fast"), QString(), {}, true},
                             outputOption(),
                             archiveOption()}),
          &runDownload},
         {QStringLiteral("users-log"),
          QStringLiteral("--lock 1..5 [--format csv|json] [--date-format dmy|mdy] "
                         "[--hour-format 24|12]\n"
-                        "      [--interface N|--port PATH|--simulated]"),
+                        "      [--fast] [--interface N|--port PATH|--simulated]"),
          QStringLiteral(
              "Downloads the users log of a Kestrel lock and prints the table of the\n"
              "window's users-log dialog: CSV (the default) with the header\n"
@@ -203,7 +208,8 @@ const QVector<Command> &commands()
                              QString(),
                              {QStringLiteral("csv"), QStringLiteral("json")}},
                             dateFormatOption(),
-                            hourFormatOption()}),
+                            hourFormatOption(),
+                            {QStringLiteral("--fast"), QString(), {}, true}}),
          &runUsersLog},
         {QStringLiteral("read-key"),
          QStringLiteral("-o FILE.aud [--interface N|--port PATH|--simulated]"),

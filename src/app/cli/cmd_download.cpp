@@ -88,6 +88,7 @@ int runDownload(const Arguments &args, Output &io)
     request.eventCount = count;
     request.lockFamily = family;
     request.recover = !args.options.contains(QStringLiteral("--no-recover"));
+    request.fast = args.options.contains(QStringLiteral("--fast"));
 
     InterruptGuard guard;
     bool warned = false;

@@ -34,7 +34,8 @@ int runUsersLog(const Arguments &args, Output &io)
         ConsoleReporter reporter(io.err, QStringLiteral("Downloading users log..."));
         UsbLink link(&access.chosen());
         // The chosen interface is device 0 of access.chosen().
-        if (!downloadUsersLog(link, 0, lock, image, guard.stopFlag(), reporter))
+        if (!downloadUsersLog(link, 0, lock, image, guard.stopFlag(), reporter,
+                              args.options.contains(QStringLiteral("--fast"))))
             return sessionFailure(guard, io);
         warned = reporter.warned();
     }

@@ -273,6 +273,14 @@ void ConsoleReporter::repliesWithoutCrc(int device)
     m_err.flush();
 }
 
+void ConsoleReporter::fastModeOff()
+{
+    finish();
+    m_err << "vkl-audit-cli: a reply ran on behind its end or failed a check; back to 40 ms of "
+             "quiet after every reply for the rest of this session\n";
+    m_err.flush();
+}
+
 // ---- InterruptGuard ----------------------------------------------------------
 
 InterruptGuard::InterruptGuard()

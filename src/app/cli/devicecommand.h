@@ -72,6 +72,7 @@ public:
     void errorInformation(const QString &message, bool done) override;
     void warning(const QString &message) override;
     void repliesWithoutCrc(int device) override;
+    void fastModeOff() override;
 
     // Whether the session warned that a record may be missing.
     bool warned() const { return m_warned; }
