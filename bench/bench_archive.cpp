@@ -2,7 +2,10 @@
 // one lock built from 100 overlapping downloads of 5625 records each (about
 // 60000 distinct rows), for the window (history and every row's texts, as
 // the filters need them) and through `vkl-audit-cli archive events`.
-// Reports how import and history grow with the number of downloads.
+// Reports how import and history grow with the number of downloads, and
+// how 200 overlapping windows of one lock import in shuffled order (each
+// import builds the lock's history again from all of its downloads, so the
+// arrival order cannot change it).
 //
 //   build/bin/bench_archive            (SQLite in a temporary folder)
 //   build/bin/bench_archive --postgres (a PostgreSQL server started here)
@@ -23,6 +26,8 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <numeric>
+#include <random>
 
 using namespace ArchiveFixtures;
 
@@ -173,6 +178,60 @@ int main(int argc, char *argv[])
                 viewRows, viewMs);
     std::printf("archive events of %d rows (whole process)  median %7.1f ms (budget 400)\n", rows,
                 cliMs);
+
+    // 3. 200 windows of 5625 records, 250 apart (55375 distinct records),
+    // arriving shuffled, downloaded on days unrelated to their place.
+    {
+        QString shuffledLocation = home.path() + QStringLiteral("/Shuffled.sqlite");
+        if (postgres) {
+            QString error;
+            server.createDatabase(QStringLiteral("shuffled"), error);
+            shuffledLocation = server.location(QStringLiteral("shuffled"));
+        }
+        ArchiveDatabase shuffled(shuffledLocation);
+        if (!shuffled.open()) {
+            std::fprintf(stderr, "%s\n", qPrintable(shuffled.errorString()));
+            return 1;
+        }
+        constexpr int Windows = 200, Apart = 250;
+        QVector<int> order(Windows);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), std::mt19937(20261213));
+        ArchiveImporter shuffledImporter(shuffled);
+        std::printf("\n200 shuffled windows of 5625 records (55375 distinct)\n");
+        std::printf("%-10s %-22s %-16s %-12s\n", "imports", "mean import of last 25", "total (s)",
+                    "rows");
+        double total = 0, recent = 0;
+        for (int k = 0; k < Windows; ++k) {
+            const int w = order[k];
+            const QByteArray file =
+                downloadFile("S1", timelineRecords(w * Apart, w * Apart + PerDownload - 1),
+                             at((w * 37) % 300, 10, w % 60));
+            QElapsedTimer t;
+            t.start();
+            const ArchiveImportResult r = shuffledImporter.import({file, {}, {}});
+            const double ms = elapsedMs(t);
+            if (r.status != ArchiveImportResult::Imported) {
+                std::fprintf(stderr, "shuffled import %d: %s\n", k + 1, qPrintable(r.error));
+                return 1;
+            }
+            total += ms;
+            recent += ms;
+            if ((k + 1) % 25 == 0) {
+                QVector<ArchiveDevice> devices;
+                QVector<ArchiveHistoryRow> rows;
+                ArchiveQueries(shuffled).lockBySerial(QStringLiteral("S1"), devices);
+                ArchiveQueries(shuffled).history(devices, rows);
+                int disorder = 0;
+                for (int i = 1; i < rows.size(); ++i)
+                    disorder += rows[i].event.time >= rows[i - 1].event.time;
+                std::printf(
+                    "%-10d %-22.1f %-16.1f %d%s\n", k + 1, recent / 25, total / 1000, rows.size(),
+                    disorder ? qPrintable(QStringLiteral(" (%1 out of order)").arg(disorder)) : "");
+                recent = 0;
+            }
+        }
+    }
     std::printf("peak memory %.0f MB\n", peakRssMb());
     return 0;
 }

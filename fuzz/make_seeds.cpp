@@ -1,5 +1,6 @@
 // Writes a few well-formed inputs as starting points for the fuzzers:
-//   make_seeds FOLDER   ->  FOLDER/fuzz_auditfile/*, FOLDER/fuzz_keyimage/*
+//   make_seeds FOLDER   ->  FOLDER/fuzz_auditfile/*, FOLDER/fuzz_keyimage/*,
+//                           FOLDER/fuzz_archiveorder/*
 #include "audit/dallaskeyimage.h"
 #include "audit/heldaudit.h"
 #include "documents/auditfile.h"
@@ -75,6 +76,21 @@ QByteArray downloadImage(int records)
     return image;
 }
 
+// Windows into a pool of dated records (see fuzz_archiveorder.cpp): three
+// overlapping windows, and two that a repeated record joins.
+QByteArray archiveOrderSeed(bool twins)
+{
+    QByteArray seed;
+    seed += twins ? char(0) : char(1); // 2 or 3 files
+    const char windows[9] = {0, 30, 5, 20, 30, 2, 40, 30, 9};
+    seed += QByteArray(windows, 9);
+    const QByteArray pool = downloadImage(90).left(90 * 8);
+    seed += pool;
+    if (twins)
+        seed.replace(10 + 25 * 8, 8, pool.mid(24 * 8, 8));
+    return seed;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,6 +100,9 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder + QStringLiteral("/fuzz_auditfile"));
     QDir().mkpath(folder + QStringLiteral("/fuzz_keyimage"));
+    QDir().mkpath(folder + QStringLiteral("/fuzz_archiveorder"));
+    write(folder + QStringLiteral("/fuzz_archiveorder/windows"), archiveOrderSeed(false));
+    write(folder + QStringLiteral("/fuzz_archiveorder/twins"), archiveOrderSeed(true));
 
     const QByteArray data = keyData();
     write(folder + QStringLiteral("/fuzz_keyimage/data"), QByteArray(1, char(1)) + data);

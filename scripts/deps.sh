@@ -11,6 +11,8 @@ packages=(
   # the desktop files, manual pages and Debian package and their checks
   python3 file desktop-file-utils appstream shared-mime-info man-db groff-base lintian
   libqt5sql5-sqlite libqt5sql5-psql postgresql
+  # signatures of audit files, and the program that checks them in the tests
+  libsodium-dev minisign
 )
 if [[ "${1:-}" == "--sanitize" || "${1:-}" == "--fuzz" || "${1:-}" == "--list" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -7,12 +7,15 @@
 #include "archive/archivedatabase.h"
 #include "archive/archivehistory.h"
 #include "archive/archiveimport.h"
+#include "archive/archivesettings.h"
 #include "archive/historyalignment.h"
 #include "documents/auditdocument.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace ArchiveFixtures;
 
@@ -61,7 +64,7 @@ private slots:
         QTest::newRow("newer, no overlap")
             << timelineRecords(0, 9) << timelineRecords(20, 29) << 10 << 0;
         QTest::newRow("older, no overlap")
-            << timelineRecords(20, 29) << timelineRecords(0, 9) << 0 << 10;
+            << timelineRecords(20, 29) << timelineRecords(0, 9) << 10 << 0;
         // The same event twice in one second inside one download: both stay,
         // and a later download holding them again adds nothing.
         QTest::newRow("twin records, new")
@@ -70,6 +73,10 @@ private slots:
                                              << (rec('x') + rec('x') + rec('a')) << 0 << 0;
         QTest::newRow("second twin is new")
             << (rec('x') + rec('a')) << (rec('x') + rec('x') + rec('a')) << 1 << 0;
+        // One repeated record without a valid time at the edges is no
+        // overlap: both records stay.
+        QTest::newRow("repeated record without time at the edge")
+            << (rec('x') + rec('a')) << (rec('b') + rec('x')) << 2 << 0;
     }
 
     void alignment()
@@ -78,11 +85,42 @@ private slots:
         QFETCH(QByteArray, download);
         QFETCH(int, newer);
         QFETCH(int, older);
-        const HistoryAlignment::Placement p =
-            HistoryAlignment::place(records(history), records(download));
-        QCOMPARE(p.newer, newer);
-        QCOMPARE(p.older, older);
-        QCOMPARE(p.overlap + p.added(), download.size() / 8);
+        const QVector<HistoryAlignment::Records> downloads = {records(history), records(download)};
+        const HistoryAlignment::Merged m = HistoryAlignment::merge(downloads, 1);
+        QCOMPARE(m.newer, newer);
+        QCOMPARE(m.older, older);
+        QCOMPARE(m.between, 0);
+        QCOMPARE(m.records.size(), history.size() / 8 + newer + older);
+    }
+
+    // The records counted for the history are the ones the decoder reads:
+    // up to a record of zeros or to the end-of-list mark.
+    void deviceRecordsAsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<int>("count");
+        QByteArray marked = timelineRecords(0, 9);
+        marked[5 * 8 + 6] = char(0x21); // record 5 ends the list: 5 records
+        QByteArray first = timelineRecords(0, 9);
+        first[6] = char(0x26);
+        QTest::newRow("plain") << timelineRecords(0, 9) << 10;
+        QTest::newRow("end mark") << marked << 5;
+        QTest::newRow("end mark first") << first << 0;
+        QTest::newRow("full image") << timelineRecords(0, 5624) << 5625;
+    }
+
+    void deviceRecordsAsDecoded()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(int, count);
+        const QByteArray file = downloadFile("K1", records, at(1));
+        AuditDocument document;
+        QVERIFY(document.loadBytes(file));
+        QCOMPARE(document.held().lockList.size(), count);
+        QCOMPARE(ArchiveImporter::deviceRecords(file),
+                 records.left(count * 8).isEmpty()
+                     ? HistoryAlignment::Records()
+                     : HistoryAlignment::fromBytes(records.left(count * 8)));
     }
 
     // Downloads arriving out of order make one history that reads exactly as
@@ -139,11 +177,13 @@ private slots:
         const int resolved = 10000 + (98 & 0x1F) * 256 + 7;
         QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
                             [&](const ArchiveHistoryRow &r) { return r.event.user == resolved; }));
-        // First downloads: 399..300 came with download 3, 299..100 with 1,
-        // 99..0 with 2.
+        // First downloads, by download time whatever the arrival: 399..300
+        // only in download 3, 299..200 first in 1, 199..0 first in 2 (the
+        // earliest, imported second).
         QCOMPARE(rows.first().downloadId, qint64(3));
         QCOMPARE(rows.last().downloadId, qint64(2));
         QCOMPARE(rows[150].downloadId, qint64(1));
+        QCOMPARE(rows[250].downloadId, qint64(2));
         QCOMPARE(rows.first().firstSeen,
                  qint64(QDate(2000, 1, 1).daysTo(at(20).date())) * 86400 + 10 * 3600);
 
@@ -327,15 +367,164 @@ private slots:
 
     void locationsThatAreNoArchive()
     {
-        ArchiveDatabase withPassword(QStringLiteral("postgresql://u:secret@localhost/db"));
-        QVERIFY(!withPassword.open());
-        QVERIFY(withPassword.errorString().contains(QStringLiteral("password")));
         ArchiveDatabase noDatabase(QStringLiteral("postgresql://u@localhost"));
         QVERIFY(!noDatabase.open());
         QVERIFY(noDatabase.errorString().contains(QStringLiteral("not valid")));
         ArchiveDatabase folder(m_home->path());
         QVERIFY(!folder.open());
         QVERIFY(folder.errorString().contains(QStringLiteral("not a database")));
+    }
+
+    // A location is a PostgreSQL address exactly when it starts with
+    // postgresql:// or postgres:// in any letter case; a password in any
+    // form and any other scheme are refused before anything is created, and
+    // no message shows the password.
+    void locations_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("message");
+        const QString password = QStringLiteral("must not hold a password");
+        const QString scheme = QStringLiteral("neither a file nor a PostgreSQL address");
+        const QString server = QStringLiteral("cannot be reached or refused the login");
+        // A closed local port: refused at once.
+        QTest::newRow("upper-case scheme") << "POSTGRESQL://u@127.0.0.1:1/db" << server;
+        QTest::newRow("short scheme, mixed case") << "Postgres://u@127.0.0.1:1/db" << server;
+        QTest::newRow("one slash") << "postgresql:/archive/db" << scheme;
+        QTest::newRow("misspelt scheme") << "postgresq://u@host/db" << scheme;
+        QTest::newRow("file URL") << "file:///var/archive.sqlite" << scheme;
+        QTest::newRow("other scheme, no slashes") << "sqlite:archive.sqlite" << scheme;
+        QTest::newRow("user:password@") << "postgresql://u:secret@host/db" << password;
+        QTest::newRow("user:password@, mistyped") << "postgresq://u:secret@host/db" << password;
+        QTest::newRow("?password=") << "postgresql://u@host/db?password=secret" << password;
+        QTest::newRow("&Password=")
+            << "postgres://u@host/db?sslmode=require&Password=secret" << password;
+        QTest::newRow("key/value") << "host=db.example dbname=vkl password = secret" << password;
+    }
+
+    void locations()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, message);
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_home->path());
+        ArchiveDatabase archive(location);
+        const bool opened = archive.open();
+        const QStringList left =
+            QDir(m_home->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        QDir::setCurrent(before);
+        QVERIFY(!opened);
+        QVERIFY2(archive.errorString().contains(message), qPrintable(archive.errorString()));
+        QVERIFY2(!archive.errorString().contains(QStringLiteral("secret")),
+                 qPrintable(archive.errorString()));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        QVERIFY(!ArchiveDatabase::shownLocation(location).contains(QStringLiteral("secret")));
+    }
+
+    // Reading never creates, upgrades or changes an archive; a database
+    // with tables of its own is refused for reading and writing alike.
+    void readingChangesNothing_data()
+    {
+        QTest::addColumn<QString>("content"); // "none", "empty", "other", "archive"
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("message"); // empty: opens
+        const int read = int(ArchiveDatabase::Access::Read);
+        const int write = int(ArchiveDatabase::Access::Write);
+        QTest::newRow("read, no file") << "none" << read << "No archive at";
+        QTest::newRow("read, empty file") << "empty" << read << "No archive at";
+        QTest::newRow("read, other tables") << "other" << read << "is not an audit archive";
+        QTest::newRow("write, other tables") << "other" << write << "is not an audit archive";
+        QTest::newRow("read, an archive") << "archive" << read << "";
+    }
+
+    void readingChangesNothing()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, access);
+        QFETCH(QString, message);
+        if (content == QLatin1String("empty")) {
+            QVERIFY(writeAll(m_location, QByteArray()));
+        } else if (content == QLatin1String("other")) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            db.setDatabaseName(m_location);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE invoices (id INTEGER)")));
+            db.close();
+        } else if (content == QLatin1String("archive")) {
+            ArchiveDatabase archive(m_location);
+            QVERIFY(archive.open());
+            ArchiveImporter(archive).import(
+                {downloadFile("K1", timelineRecords(0, 9), at(1)), {}, {}});
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        const bool existed = QFile::exists(m_location);
+        const QByteArray before = readAll(m_location);
+        {
+            ArchiveDatabase archive(m_location);
+            const bool opened = archive.open(ArchiveDatabase::Access(access));
+            QCOMPARE(opened, message.isEmpty());
+            QVERIFY2(archive.errorString().contains(message), qPrintable(archive.errorString()));
+            if (opened) {
+                QVector<ArchiveSite> sites;
+                QVERIFY(ArchiveQueries(archive).sites(sites));
+                QCOMPARE(sites.size(), 1);
+                // A read-only archive takes no write.
+                QVERIFY(!archive.beginWrite());
+            }
+        }
+        QCOMPARE(QFile::exists(m_location), existed);
+        QCOMPARE(readAll(m_location), before);
+    }
+
+    // The archive, the settings file and the folders made for them are for
+    // their owner only, whatever the umask.
+    void privateFiles()
+    {
+        const mode_t old = ::umask(0);
+        const QString nested = m_home->path() + QStringLiteral("/a/b/Archive.sqlite");
+        bool opened = false;
+        {
+            ArchiveDatabase archive(nested);
+            opened = archive.open();
+        }
+        writeSetting(QStringLiteral("DateFormat"), 1);
+        ArchiveSettings::store(QString(), true);
+        ::umask(old);
+        QVERIFY(opened);
+        auto mode = [](const QString &path) {
+            struct stat st;
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777)
+                                                                         : -1;
+        };
+        QCOMPARE(mode(nested), 0600);
+        QCOMPARE(mode(m_home->path() + QStringLiteral("/a/b")), 0700);
+        QCOMPARE(mode(m_home->path() + QStringLiteral("/a")), 0700);
+        const QString settings = TestHome::settingsFile();
+        QCOMPARE(mode(settings), 0600);
+        QCOMPARE(mode(QFileInfo(settings).absolutePath()), 0700);
+        QCOMPARE(mode(QFileInfo(QFileInfo(settings).absolutePath()).absolutePath()), 0700);
+    }
+
+    // "Not assigned" names the downloads without an installation: no
+    // installation takes that name, in any letter case.
+    void reservedSiteName()
+    {
+        ArchiveDatabase archive(m_location);
+        QVERIFY(archive.open());
+        ArchiveImporter importer(archive);
+        const ArchiveImportResult r =
+            importer.import({downloadFile("K1", timelineRecords(0, 9), at(1)),
+                             QStringLiteral(" not  ASSIGNED "),
+                             {}});
+        QCOMPARE(r.status, ArchiveImportResult::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("choose another name")), qPrintable(r.error));
+        QCOMPARE(importer.import({downloadFile("K1", timelineRecords(0, 9), at(1)), {}, {}}).status,
+                 ArchiveImportResult::Imported);
+        ArchiveQueries queries(archive);
+        QVector<ArchiveSite> sites;
+        QVERIFY(queries.sites(sites));
+        QVERIFY(!queries.renameSite(sites[0].id, notAssignedText()));
+        QVERIFY(queries.sites(sites));
+        QCOMPARE(sites[0].name, QStringLiteral("K1"));
     }
 
 private:

@@ -12,6 +12,9 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace ArchiveFixtures;
 
 namespace {
@@ -54,9 +57,9 @@ private slots:
 
         r = cli({"archive", "downloads", "--archive", m_archive});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.lines().value(0), QByteArray("Download,Site,Lock,Downloaded,Events"));
-        QCOMPARE(r.lines().value(1), QByteArray("1,K1,K1,02/01/2024 10.00.00,100"));
-        QCOMPARE(r.lines().value(2), QByteArray("2,K1,K1,10/01/2024 10.00.00,130"));
+        QCOMPARE(r.lines().value(0), QByteArray("Download,Site,Lock,Downloaded,Events,Signature"));
+        QCOMPARE(r.lines().value(1), QByteArray("1,K1,K1,02/01/2024 10.00.00,100,none"));
+        QCOMPARE(r.lines().value(2), QByteArray("2,K1,K1,10/01/2024 10.00.00,130,none"));
         QCOMPARE(r.lines().size(), 3);
     }
 
@@ -82,7 +85,7 @@ private slots:
                  (QStringList{"downloads", "events", "lastDownload", "locks", "site"}));
         r = cli({"archive", "downloads", "--format", "json", "--archive", m_archive});
         QCOMPARE(QJsonDocument::fromJson(r.out).array()[1].toObject().keys(),
-                 (QStringList{"download", "downloaded", "events", "lock", "site"}));
+                 (QStringList{"download", "downloaded", "events", "lock", "signature", "site"}));
     }
 
     void mergedEvents()
@@ -183,7 +186,9 @@ private slots:
         Run r =
             cli({"download", "kestrel", "--device", "1", "--count", "0", "-o", out, "--simulated"});
         QCOMPARE(r.status, 0);
-        QVERIFY(!QDir(m_home->path() + QStringLiteral("/.local")).exists());
+        // No archive beside the settings (the folder holds the signing key).
+        QVERIFY(!QFile::exists(m_home->path() +
+                               QStringLiteral("/.local/share/Brinvale/VKLAudit/Archive.sqlite")));
         r = cli({"download", "kestrel", "--device", "2", "--count", "0", "-o", out, "--simulated",
                  "--archive", m_archive});
         QCOMPARE(r.status, 0);
@@ -202,7 +207,177 @@ private slots:
         QVERIFY2(lines[3].startsWith("3,Not assigned,K24030117,"), lines[3].constData());
     }
 
+    // Listing and export never create an archive, nor its folders.
+    void readCommandsCreateNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("sites") << QStringList{"archive", "sites"};
+        QTest::newRow("events") << QStringList{"archive", "events", "--lock", "K1"};
+        QTest::newRow("downloads") << QStringList{"archive", "downloads"};
+        QTest::newRow("export") << QStringList{"archive", "export", "--download",
+                                               "1",       "-o",     "out.aud"};
+    }
+
+    void readCommandsCreateNothing()
+    {
+        QFETCH(QStringList, args);
+        const QString missing = m_home->path() + QStringLiteral("/new/Archive.sqlite");
+        Run r = cli(args + QStringList{"--archive", missing});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("No archive at"), r.err.constData());
+        QVERIFY(!QFileInfo::exists(m_home->path() + QStringLiteral("/new")));
+        // Nor the default one beside the settings.
+        r = cli(args);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("No archive at"), r.err.constData());
+        QVERIFY(!QDir(m_home->path() + QStringLiteral("/.local")).exists());
+    }
+
+    // A mistyped server address never becomes a file in the current folder,
+    // and no message shows a password.
+    void mistypedLocations_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("postgresql:/") << "postgresql:/host/db" << QByteArray("neither a file");
+        QTest::newRow("postgresq://") << "postgresq://tech@host/db" << QByteArray("neither a file");
+        QTest::newRow("password") << "postgresql://tech:secret@host/db"
+                                  << QByteArray("must not hold a password");
+        QTest::newRow("?password=") << "POSTGRESQL://tech@host/db?password=secret"
+                                    << QByteArray("must not hold a password");
+    }
+
+    void mistypedLocations()
+    {
+        QFETCH(QString, location);
+        QFETCH(QByteArray, message);
+        const QString a = file("a.aud", downloadFile("K1", timelineRecords(0, 9), at(1)));
+        const QString work = m_home->path() + QStringLiteral("/work");
+        QDir().mkpath(work);
+        QProcess p;
+        p.setWorkingDirectory(work);
+        p.start(QStringLiteral(VKL_AUDIT_CLI), {"archive", "import", a, "--archive", location});
+        const CliRun r = finishRun(p, 30000);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(message), r.err.constData());
+        QVERIFY2(!r.err.contains("secret"), r.err.constData());
+        QCOMPARE(QDir(work).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // The inputs of import get the checks of every input: a line with the
+    // reason, no hang on a FIFO, no memory run out on an endless device.
+    void importChecksItsInputs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("missing") << "missing" << QByteArray(": no such file");
+        QTest::newRow("folder") << "folder" << QByteArray(": is a folder, not a file");
+        QTest::newRow("FIFO") << "fifo" << QByteArray(": is not a regular file");
+        QTest::newRow("endless device") << "/dev/zero" << QByteArray(": is not a regular file");
+        QTest::newRow("far too large") << "large" << QByteArray("File not valid");
+    }
+
+    void importChecksItsInputs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, reason);
+        QString name = m_home->path() + QLatin1Char('/') + kind;
+        if (kind == QLatin1String("folder")) {
+            QDir().mkpath(name);
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("large")) {
+            // 600 MB without using the disk: a sparse file.
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(600LL * 1024 * 1024));
+        } else if (kind.startsWith(QLatin1Char('/'))) {
+            name = kind;
+        }
+        const QString good = file("a.aud", downloadFile("K1", timelineRecords(0, 9), at(1)));
+        const Run r = cli({"archive", "import", name, good, "--archive", m_archive});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(reason), r.err.constData());
+        QVERIFY2(r.err.contains("a.aud: download 1, 10 events"), r.err.constData());
+    }
+
+    // A read-only archive (a share, a backup) serves every read command.
+    void readOnlyArchiveIsReadable()
+    {
+        const QString a = file("a.aud", downloadFile("K1", timelineRecords(0, 9), at(1)));
+        QCOMPARE(cli({"archive", "import", a, "--archive", m_archive}).status, 0);
+        QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QByteArray before = readAll(m_archive);
+        // Root writes anything: the commands then run as an unprivileged user.
+        if (::geteuid() == 0) {
+            for (const QString &folder : {m_home->path(), m_home->path() + "/archives"})
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther);
+        }
+        const QList<QStringList> commands = {
+            {"archive", "sites", "--archive", m_archive},
+            {"archive", "downloads", "--archive", m_archive},
+            {"archive", "events", "--lock", "K1", "--archive", m_archive},
+        };
+        for (const QStringList &args : commands) {
+            const Run r = asUser(args);
+            QVERIFY2(r.status == 0, r.err.constData());
+            QVERIFY(r.lines().size() > 1);
+        }
+        // Only a write needs write access.
+        const QString b = file("b.aud", downloadFile("K1", timelineRecords(5, 19), at(2)));
+        QFile::setPermissions(b, QFile::ReadOwner | QFile::ReadOther);
+        const Run write = asUser({"archive", "import", b, "--archive", m_archive});
+        QCOMPARE(write.status, 1);
+        QVERIFY2(write.err.contains("is read-only"), write.err.constData());
+        QCOMPARE(readAll(m_archive), before);
+    }
+
+    // Control characters of a lock's serial number never reach the terminal
+    // raw; JSON escapes them.
+    void controlCharactersStayOffTheTerminal()
+    {
+        const QString a =
+            file("a.aud", downloadFile("K\x1b[2J\x07X", timelineRecords(0, 9), at(1)));
+        QCOMPARE(cli({"archive", "import", a, "--archive", m_archive}).status, 0);
+        for (const char *sub : {"sites", "downloads"}) {
+            const Run r = cli({"archive", sub, "--archive", m_archive});
+            QCOMPARE(r.status, 0);
+            for (char c : r.out)
+                QVERIFY2(uchar(c) >= 0x20 || c == '\r' || c == '\n', sub);
+            QVERIFY2(r.out.contains("K\xef\xbf\xbd[2J\xef\xbf\xbdX"), r.out.constData());
+        }
+    }
+
+    // A new archive that cannot be written (a full disk) leaves no empty
+    // file behind.
+    void fullDiskLeavesNoFile()
+    {
+        const QString a = file("a.aud", downloadFile("K1", timelineRecords(0, 9), at(1)));
+        QProcess p;
+        // Any write beyond 0 bytes fails, as on a full disk.
+        p.start(QStringLiteral("bash"),
+                {"-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\"", VKL_AUDIT_CLI, "archive",
+                 "import", a, "--archive", m_archive});
+        const CliRun r = finishRun(p, 30000);
+        QCOMPARE(r.status, 1);
+        QVERIFY(!QFile::exists(m_archive));
+        QVERIFY(!QFile::exists(m_archive + QStringLiteral("-journal")));
+    }
+
 private:
+    Run asUser(const QStringList &args)
+    {
+        if (::geteuid() != 0)
+            return cli(args);
+        Run r;
+        static_cast<CliRun &>(r) =
+            runProgram(QStringLiteral("runuser"),
+                       QStringList{"-u", "nobody", "--", VKL_AUDIT_CLI} + args, 60000);
+        return r;
+    }
+
     Run cli(const QStringList &args)
     {
         Run r;

@@ -9,6 +9,7 @@
 #include "archive/archiveimport.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace ArchiveFixtures;
@@ -121,6 +122,156 @@ private slots:
         QCOMPARE(rows.size(), 15 * 50 + 200);
         for (int i = 1; i < rows.size(); ++i)
             QVERIFY(rows[i].event.time < rows[i - 1].event.time);
+    }
+
+    // Two tools import shuffled, overlapping windows of one lock (with gaps
+    // and bridges) into one archive at the same time: the history is the
+    // one a single tool makes from the same files in any order.
+    void twoWritersInterleavedGiveOneHistory()
+    {
+        QString error;
+        QVERIFY2(m_server.createDatabase(QStringLiteral("interleaved"), error), qPrintable(error));
+        QVector<QByteArray> files;
+        for (int i = 0; i < 24; ++i) {
+            const int oldest = (i * 7 % 24) * 40; // windows out of their order
+            files << downloadFile("K5", timelineRecords(oldest, oldest + 59 + (i % 3) * 20),
+                                  at(i * 5 % 24, 10, i));
+        }
+        QStringList first, second;
+        for (int i = 0; i < files.size(); ++i) {
+            const QString name = m_home.path() + QStringLiteral("/w%1.aud").arg(i);
+            QVERIFY(writeAll(name, files[i]));
+            (i % 2 ? second : first) << name;
+        }
+        std::reverse(second.begin(), second.end());
+        const QString location = m_server.location(QStringLiteral("interleaved"));
+        QProcess a, b;
+        for (QProcess *p : {&a, &b})
+            p->setProcessChannelMode(QProcess::MergedChannels);
+        a.start(QStringLiteral(VKL_AUDIT_CLI),
+                QStringList{"archive", "import", "--archive", location} + first);
+        b.start(QStringLiteral(VKL_AUDIT_CLI),
+                QStringList{"archive", "import", "--archive", location} + second);
+        QVERIFY(a.waitForFinished(60000));
+        QVERIFY(b.waitForFinished(60000));
+        QVERIFY2(a.exitCode() == 0, a.readAll().constData());
+        QVERIFY2(b.exitCode() == 0, b.readAll().constData());
+
+        ArchiveDatabase shared(location);
+        QVERIFY(shared.open(ArchiveDatabase::Access::Read));
+        ArchiveDatabase single(m_home.path() + QStringLiteral("/single.sqlite"));
+        QVERIFY(single.open());
+        ArchiveImporter importer(single);
+        for (const QByteArray &file : files)
+            QCOMPARE(importer.import({file, {}, {}}).status, ArchiveImportResult::Imported);
+        QVector<ArchiveHistoryRow> rows[2];
+        ArchiveDatabase *archives[2] = {&shared, &single};
+        for (int k = 0; k < 2; ++k) {
+            QVector<ArchiveDevice> devices;
+            QVERIFY(ArchiveQueries(*archives[k]).lockBySerial(QStringLiteral("K5"), devices));
+            QVERIFY(ArchiveQueries(*archives[k]).history(devices, rows[k]));
+        }
+        QCOMPARE(rows[0].size(), rows[1].size());
+        for (int i = 0; i < rows[0].size(); ++i) {
+            QCOMPARE(rows[0][i].event, rows[1][i].event);
+            QCOMPARE(rows[0][i].firstSeen, rows[1][i].firstSeen);
+        }
+        for (int i = 1; i < rows[0].size(); ++i)
+            QVERIFY(rows[0][i].event.time < rows[0][i - 1].event.time);
+    }
+
+    // A writer waits for another one for a bounded time, then says so.
+    void writerWaitEnds_data()
+    {
+        QTest::addColumn<bool>("postgres");
+        QTest::newRow("SQLite") << false;
+        QTest::newRow("PostgreSQL") << true;
+    }
+
+    void writerWaitEnds()
+    {
+        QFETCH(bool, postgres);
+        QString location = m_home.path() + QStringLiteral("/busy.sqlite");
+        if (postgres) {
+            QString error;
+            QVERIFY2(m_server.createDatabase(QStringLiteral("busy"), error), qPrintable(error));
+            location = m_server.location(QStringLiteral("busy"));
+        }
+        ArchiveDatabase holder(location);
+        QVERIFY2(holder.open(), qPrintable(holder.errorString()));
+        QVERIFY(holder.beginWrite());
+        ArchiveDatabase writer(location);
+        QVERIFY(writer.open());
+        const ArchiveImportResult r = ArchiveImporter(writer).import(
+            {downloadFile("K1", timelineRecords(0, 9), at(1)), {}, {}});
+        holder.rollback();
+        QCOMPARE(r.status, ArchiveImportResult::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("Another import holds the archive")),
+                 qPrintable(r.error));
+    }
+
+    // The server goes away in the middle of a run: every file after that
+    // fails with the lost connection and its reason.
+    void lostConnectionIsNamed()
+    {
+        QString error;
+        QVERIFY2(m_server.createDatabase(QStringLiteral("lost"), error), qPrintable(error));
+        const QString location = m_server.location(QStringLiteral("lost"));
+        ArchiveDatabase archive(location);
+        QVERIFY(archive.open());
+        ArchiveImporter importer(archive);
+        QCOMPARE(importer.import({downloadFile("K1", timelineRecords(0, 9), at(1)), {}, {}}).status,
+                 ArchiveImportResult::Imported);
+        {
+            ArchiveDatabase admin(location);
+            QVERIFY(admin.open());
+            QVERIFY(QSqlQuery(admin.database())
+                        .exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM "
+                                             "pg_stat_activity WHERE datname = 'lost' AND pid <> "
+                                             "pg_backend_pid()")));
+        }
+        for (int i = 2; i <= 3; ++i) {
+            const ArchiveImportResult r =
+                importer.import({downloadFile("K1", timelineRecords(0, 9 + i), at(i)), {}, {}});
+            QCOMPARE(r.status, ArchiveImportResult::Failed);
+            QVERIFY2(r.error.contains(QStringLiteral("connection to the archive server")) &&
+                         r.error.contains(QStringLiteral("was lost: ")),
+                     qPrintable(r.error));
+            QVERIFY2(!r.error.trimmed().endsWith(QLatin1Char(':')), qPrintable(r.error));
+        }
+    }
+
+    // Reading an empty server database creates nothing in it; one with
+    // tables of something else is refused and left unchanged.
+    void readingCreatesNothing()
+    {
+        QString error;
+        QVERIFY2(m_server.createDatabase(QStringLiteral("empty"), error), qPrintable(error));
+        QVERIFY2(m_server.createDatabase(QStringLiteral("foreign"), error), qPrintable(error));
+        {
+            ArchiveDatabase reader(m_server.location(QStringLiteral("empty")));
+            QVERIFY(!reader.open(ArchiveDatabase::Access::Read));
+            QVERIFY2(reader.errorString().contains(QStringLiteral("No archive at")),
+                     qPrintable(reader.errorString()));
+            QVERIFY(reader.database().tables().isEmpty());
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(m_server.port());
+        db.setDatabaseName(QStringLiteral("foreign"));
+        db.setUserName(QStringLiteral("vkl"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE invoices (id INTEGER)")));
+        {
+            ArchiveDatabase writer(m_server.location(QStringLiteral("foreign")));
+            QVERIFY(!writer.open());
+            QVERIFY2(writer.errorString().contains(QStringLiteral("is not an audit archive")),
+                     qPrintable(writer.errorString()));
+        }
+        QCOMPARE(db.tables(), QStringList{QStringLiteral("invoices")});
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     }
 
     // A server that is not there, and one that refuses the user: a message

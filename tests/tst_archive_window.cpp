@@ -321,6 +321,48 @@ private slots:
         QVERIFY(!settings.allKeys().join(' ').contains(QStringLiteral("assword")));
     }
 
+    // The Settings dialog stores no location with a password, nor a
+    // mistyped address: it stays open and says where the password belongs.
+    void settingsDialogRefusesALocation_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("user:password@") << "postgresql://tech:secret@archive.example/vkl"
+                                        << "~/.pgpass";
+        QTest::newRow("?password=") << "postgresql://tech@archive.example/vkl?password=secret"
+                                    << "~/.pgpass";
+        QTest::newRow("key/value") << "host=archive.example password=secret"
+                                   << "~/.pgpass";
+        QTest::newRow("mistyped scheme") << "postgresq://tech@archive.example/vkl"
+                                         << "neither a file nor a PostgreSQL address";
+    }
+
+    void settingsDialogRefusesALocation()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, message);
+        ArchiveSettings::store(QStringLiteral("/srv/archive/Archive.sqlite"), true);
+        SettingsDialog dialog;
+        dialog.show();
+        auto *box = dialog.findChild<ArchiveSettingsBox *>();
+        QVERIFY(box);
+        box->locationEdit()->setText(location);
+        dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(box->problemLabel()->isVisibleTo(&dialog));
+        QVERIFY2(box->problemLabel()->text().contains(message),
+                 qPrintable(box->problemLabel()->text()));
+        QVERIFY(!box->problemLabel()->text().contains(QStringLiteral("secret")));
+        QCOMPARE(ArchiveSettings::storedLocation(), QStringLiteral("/srv/archive/Archive.sqlite"));
+        QVERIFY(!readAll(TestHome::settingsFile()).contains("secret"));
+        // A good location then goes through.
+        box->locationEdit()->setText(QStringLiteral("postgresql://tech@archive.example/vkl"));
+        dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(ArchiveSettings::storedLocation(),
+                 QStringLiteral("postgresql://tech@archive.example/vkl"));
+    }
+
 private:
     std::unique_ptr<TestHome> m_home;
     QString m_location;

@@ -774,16 +774,21 @@ void TestCliDevice::interruptCancels()
 
 void TestCliDevice::settingsNeverTouched()
 {
-    // A device command in a fresh home leaves that home empty: no settings
-    // file, no folders.
+    // A device command in a fresh home leaves no settings file there: only
+    // the signing key it makes at its first signature, beside where the
+    // settings would be.
     QTemporaryDir home;
     const Run r = cli({"download", "kestrel", "--device", "2", "-o",
                        target(QStringLiteral("home.aud")), "--simulated"},
                       home.path());
     QCOMPARE(r.status, 0);
-    QVERIFY(QDir(home.path())
-                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                .isEmpty());
+    QStringList files;
+    QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(home.path()).relativeFilePath(it.next());
+    files.sort();
+    QCOMPARE(files, (QStringList{".local/share/Brinvale/VKLAudit/AuditSigning.key",
+                                 ".local/share/Brinvale/VKLAudit/AuditSigning.pub"}));
 }
 
 QTEST_GUILESS_MAIN(TestCliDevice)

@@ -210,15 +210,18 @@ void TestCliFiles::outputsThatAreNoFiles()
 void TestCliFiles::outputLinkFollowed_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QByteArray>("start"); // the written file's first bytes
+    QTest::addColumn<QByteArray>("start");    // the written file's first bytes
+    QTest::addColumn<QStringList>("entries"); // the folder's afterwards
     QByteArray emptyKey(8192, '\0');
     DallasKey::buildEmptyKeyImage(DallasKey::LumoMarker,
                                   reinterpret_cast<quint8 *>(emptyKey.data()));
-    QTest::newRow("empty-key") << QStringList{"empty-key", "lumo", "-o", "OUT"} << emptyKey;
+    // The signature lies beside the name given, where minisign looks for it.
+    QTest::newRow("empty-key") << QStringList{"empty-key", "lumo", "-o", "OUT"} << emptyKey
+                               << QStringList{"link", "link.minisig", "real"};
     QTest::newRow("export --pdf") << QStringList{"export", "IN", "--pdf", "OUT"}
-                                  << QByteArray("%PDF");
-    QTest::newRow("export --xlsx")
-        << QStringList{"export", "IN", "--xlsx", "OUT"} << QByteArray("PK");
+                                  << QByteArray("%PDF") << QStringList{"link", "real"};
+    QTest::newRow("export --xlsx") << QStringList{"export", "IN", "--xlsx", "OUT"}
+                                   << QByteArray("PK") << QStringList{"link", "real"};
 }
 
 void TestCliFiles::outputLinkFollowed()
@@ -226,6 +229,7 @@ void TestCliFiles::outputLinkFollowed()
     // A link to a regular file: the file is replaced, the link stays a link.
     QFETCH(QStringList, args);
     QFETCH(QByteArray, start);
+    QFETCH(QStringList, entries);
     const QString real = out(QStringLiteral("real"));
     const QString link = out(QStringLiteral("link"));
     QVERIFY(writeAll(real, OlderFile));
@@ -234,7 +238,7 @@ void TestCliFiles::outputLinkFollowed()
     QCOMPARE(r.status, 0);
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(readAll(real).startsWith(start));
-    QCOMPARE(outputEntries(), (QStringList{"link", "real"}));
+    QCOMPARE(outputEntries(), entries);
 }
 
 void TestCliFiles::exportOverItsInput_data()

@@ -35,6 +35,14 @@
         <source>The update server could not be reached</source>
         <translation>Der Update-Server war nicht erreichbar</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Signaturschlüssel: noch nicht erzeugt</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Signaturschlüssel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -192,6 +200,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Das Archiv %1 kann nicht vorbereitet werden: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>Der Archivort %1 ist weder eine Datei noch eine PostgreSQL-Adresse: Geben Sie einen Dateipfad oder postgresql://user@host[:port]/database an.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Kein Archiv unter %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>Die Verbindung zum Archivserver %1 ist abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Ein anderer Import belegt das Archiv %1; nach %2 Sekunden wurde aufgegeben. Versuchen Sie es erneut, wenn dieser Import beendet ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>„%1“ bezeichnet die Downloads, die zu keiner Anlage gehören; wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>Das Archiv %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 ist kein Audit-Archiv und bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -313,6 +349,33 @@
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
         <translation>Das eigene Archiv der Demo, nur benutzt, solange die Demo läuft.</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>Der Ort darf kein Passwort enthalten und wird daher nicht gespeichert. Legen Sie das Passwort in ~/.pgpass ab, wo der PostgreSQL-Client es liest.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Signiert mit dem Schlüssel dieser Installation (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Signiert mit einem vertrauenswürdigen Schlüssel (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Signiert mit einem unbekannten Schlüssel (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Nach dem Signieren verändert</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Nicht signiert</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1063,18 @@ auslesen</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Die Datei endet dort, wo ihre Erweiterung beginnen sollte: die Datensätze nach den ersten 5625 fehlen.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Diese Audit-Datei wurde nach dem Signieren verändert: Sie ist nicht das, was das Schloss geliefert hat.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Die Audit-Datei wurde gespeichert, konnte aber nicht signiert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1253,6 +1328,33 @@ auslesen</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Beendet eine Antwort, sobald sie vollständig ist und ihre Prüfung besteht, statt 40 ms zu warten; etwa ein Fünftel schneller. Kehrt von selbst zum üblichen Tempo zurück, wenn ein Gerät es nicht zulässt.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Öffentlichen Schlüssel exportieren...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Noch nicht erzeugt</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Schlüssel-ID: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Öffentliche minisign-Schlüssel (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>Der öffentliche Schlüssel konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>The update server could not be reached</source>
         <translation>The update server could not be reached</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Signing key: not made yet</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Signing key: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -192,6 +200,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>The archive %1 cannot be prepared: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>No archive at %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>The connection to the archive server %1 was lost: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>The archive %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>The archive %1 is not an audit archive and is left unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -313,6 +349,33 @@
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
         <translation>The demo&apos;s own archive, used only while the demo runs.</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Signed by this installation&apos;s key (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Signed by a trusted key (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Signed by an unknown key (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Changed after signing</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Not signed</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1063,18 @@ audit key</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>The file ends where its extension should begin: the records beyond the first 5625 are missing.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signature: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>This audit file was changed after it was signed: it is not what the lock delivered.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>The audit file was saved, but it could not be signed: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1253,6 +1328,33 @@ audit key</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Signing key</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Export public key...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Not made yet</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Key ID: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>minisign public keys (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>The public key could not be saved: %1</translation>
     </message>
 </context>
 <context>

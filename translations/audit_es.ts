@@ -35,6 +35,14 @@
         <source>The update server could not be reached</source>
         <translation>No se pudo contactar con el servidor de actualizaciones</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Clave de firma: aún no creada</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Clave de firma: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -192,6 +200,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>No se puede preparar el archivo histórico %1: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>La ubicación del archivo histórico %1 no es ni un fichero ni una dirección PostgreSQL: indique una ruta de fichero o postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>No hay ningún archivo histórico en %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>Se ha perdido la conexión con el servidor del archivo histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Otra importación ocupa el archivo histórico %1; se ha desistido tras %2 segundos. Vuelva a intentarlo cuando esa importación haya terminado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>«%1» designa las descargas que no pertenecen a ninguna instalación; elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 no es un archivo histórico de auditoría y se deja sin cambios.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -313,6 +349,33 @@
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
         <translation>El archivo propio de la demo, usado solo mientras la demo se ejecuta.</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>La ubicación no debe contener una contraseña, por lo que no se guarda. Ponga la contraseña en ~/.pgpass, donde la lee el cliente de PostgreSQL.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Firmado con la clave de esta instalación (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Firmado con una clave de confianza (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Firmado con una clave desconocida (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Modificado después de firmar</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>No firmado</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1064,18 @@ Dallas</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>El archivo termina donde debería empezar su extensión: faltan los registros más allá de los primeros 5625.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Este archivo de auditoría fue modificado después de firmarse: no es lo que entregó la cerradura.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>El archivo de auditoría se guardó, pero no se pudo firmar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1254,6 +1329,33 @@ Dallas</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Termina una respuesta en cuanto está completa y su control es correcto, en lugar de esperar 40 ms; aproximadamente una quinta parte más rápido. Vuelve por sí solo al ritmo habitual cuando un dispositivo no lo permite.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Clave de firma</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Exportar clave pública...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Aún no creada</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clave: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Claves públicas minisign (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>No se pudo guardar la clave pública: %1</translation>
     </message>
 </context>
 <context>

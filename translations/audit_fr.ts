@@ -35,6 +35,14 @@
         <source>The update server could not be reached</source>
         <translation>Le serveur de mises à jour est injoignable</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Clé de signature&#xa0;: pas encore créée</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Clé de signature&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -192,6 +200,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Impossible de préparer l&apos;archive %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>L’emplacement d’archive %1 n’est ni un fichier ni une adresse PostgreSQL&#xa0;: indiquez un chemin de fichier ou postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Aucune archive à %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>La connexion au serveur d’archive %1 a été perdue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Une autre importation occupe l’archive %1&#xa0;; abandon après %2 secondes. Réessayez lorsque cette importation sera terminée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>«&#xa0;%1&#xa0;» désigne les téléchargements qui n’appartiennent à aucune installation&#xa0;; choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>L’archive %1 ne peut pas être lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 n’est pas une archive d’audit et reste inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -313,6 +349,33 @@
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
         <translation>Les archives propres à la démo, utilisées uniquement pendant la démo.</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>L’emplacement ne doit pas contenir de mot de passe&#xa0;; il n’est donc pas enregistré. Placez le mot de passe dans ~/.pgpass, où le client PostgreSQL le lit.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Signé avec la clé de cette installation (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Signé avec une clé de confiance (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Signé avec une clé inconnue (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Modifié après la signature</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Non signé</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1063,18 @@ d&apos;audit Dallas</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Le fichier s&apos;arrête là où son extension devrait commencer : les enregistrements au-delà des 5625 premiers manquent.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signature&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Ce fichier d&apos;audit a été modifié après sa signature&#xa0;: il ne correspond pas à ce que la serrure a fourni.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Le fichier d&apos;audit a été enregistré, mais il n&apos;a pas pu être signé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1253,6 +1328,33 @@ d&apos;audit Dallas</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Termine une réponse dès qu&apos;elle est complète et que son contrôle est bon, au lieu d&apos;attendre 40 ms ; environ un cinquième plus rapide. Revient de lui-même au rythme habituel quand un appareil ne le permet pas.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Clé de signature</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Exporter la clé publique...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Pas encore créée</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID de clé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Clés publiques minisign (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>La clé publique n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>The update server could not be reached</source>
         <translation>Impossibile raggiungere il server degli aggiornamenti</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Chiave di firma: non ancora creata</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Chiave di firma: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -192,6 +200,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Impossibile preparare l&apos;archivio %1: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>La posizione dell’archivio %1 non è né un file né un indirizzo PostgreSQL: indicare un percorso di file o postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Nessun archivio in %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>La connessione al server dell’archivio %1 si è interrotta: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Un’altra importazione occupa l’archivio %1; rinuncia dopo %2 secondi. Riprovare al termine di quell’importazione.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>«%1» indica gli scaricamenti che non appartengono ad alcun impianto; scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>Impossibile leggere l’archivio %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 non è un archivio di audit e resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -313,6 +349,33 @@
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
         <translation>L&apos;archivio proprio della demo, usato solo mentre la demo è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>La posizione non deve contenere una password, quindi non viene salvata. Inserire la password in ~/.pgpass, dove la legge il client PostgreSQL.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Firmato con la chiave di questa installazione (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Firmato con una chiave attendibile (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Firmato con una chiave sconosciuta (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Modificato dopo la firma</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Non firmato</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1063,18 @@ Dallas audit</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Il file termina dove dovrebbe iniziare la sua estensione: mancano i record oltre i primi 5625.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Questo file di audit è stato modificato dopo la firma: non è ciò che la serratura ha fornito.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Il file di audit è stato salvato, ma non è stato possibile firmarlo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1253,6 +1328,33 @@ Dallas audit</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Chiude una risposta appena è completa e il suo controllo è superato, invece di attendere 40 ms; circa un quinto più veloce. Torna da sola al ritmo consueto quando un dispositivo non lo consente.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Chiave di firma</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Esporta chiave pubblica...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Non ancora creata</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>ID chiave: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Chiavi pubbliche minisign (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>Impossibile salvare la chiave pubblica: %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>The update server could not be reached</source>
         <translation>De updateserver was niet bereikbaar</translation>
     </message>
+    <message>
+        <source>Signing key: not made yet</source>
+        <translation>Ondertekeningssleutel: nog niet aangemaakt</translation>
+    </message>
+    <message>
+        <source>Signing key: %1</source>
+        <translation>Ondertekeningssleutel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Activity</name>
@@ -192,6 +200,34 @@
         <source>The archive %1 cannot be prepared: %2</source>
         <translation>Het archief %1 kan niet worden voorbereid: %2</translation>
     </message>
+    <message>
+        <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
+        <translation>De archieflocatie %1 is geen bestand en geen PostgreSQL-adres: geef een bestandspad of postgresql://user@host[:port]/database op.</translation>
+    </message>
+    <message>
+        <source>No archive at %1.</source>
+        <translation>Geen archief op %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the archive server %1 was lost: %2</source>
+        <translation>De verbinding met de archiefserver %1 is verbroken: %2</translation>
+    </message>
+    <message>
+        <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
+        <translation>Een andere import houdt het archief %1 bezet; na %2 seconden is het opgegeven. Probeer het opnieuw als die import klaar is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
+        <translation>&quot;%1&quot; is de naam voor de downloads die bij geen installatie horen; kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2</source>
+        <translation>Het archief %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 is not an audit archive and is left unchanged.</source>
+        <translation>%1 is geen auditarchief en blijft ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveDialog</name>
@@ -313,6 +349,33 @@
     <message>
         <source>The demo&apos;s own archive, used only while the demo runs.</source>
         <translation>Het eigen archief van de demo, alleen gebruikt zolang de demo draait.</translation>
+    </message>
+    <message>
+        <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
+        <translation>De locatie mag geen wachtwoord bevatten en wordt daarom niet opgeslagen. Zet het wachtwoord in ~/.pgpass, waar de PostgreSQL-client het leest.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditSignature</name>
+    <message>
+        <source>Signed by this installation&apos;s key (%1)</source>
+        <translation>Ondertekend met de sleutel van deze installatie (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by a trusted key (%1)</source>
+        <translation>Ondertekend met een vertrouwde sleutel (%1)</translation>
+    </message>
+    <message>
+        <source>Signed by an unknown key (%1)</source>
+        <translation>Ondertekend met een onbekende sleutel (%1)</translation>
+    </message>
+    <message>
+        <source>Changed after signing</source>
+        <translation>Gewijzigd na ondertekening</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Niet ondertekend</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1063,18 @@ uitlezen</translation>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Het bestand eindigt waar de uitbreiding zou moeten beginnen: de records na de eerste 5625 ontbreken.</translation>
     </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Handtekening: %1</translation>
+    </message>
+    <message>
+        <source>This audit file was changed after it was signed: it is not what the lock delivered.</source>
+        <translation>Dit auditbestand is na ondertekening gewijzigd: het is niet wat het slot heeft geleverd.</translation>
+    </message>
+    <message>
+        <source>The audit file was saved, but it could not be signed: %1</source>
+        <translation>Het auditbestand is opgeslagen, maar kon niet worden ondertekend: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1253,6 +1328,33 @@ uitlezen</translation>
     <message>
         <source>Ends a reply as soon as it is complete and its check passes, instead of waiting 40 ms; about a fifth faster. Goes back to the usual pace by itself when a device does not allow it.</source>
         <translation>Beëindigt een antwoord zodra het volledig is en de controle klopt, in plaats van 40 ms te wachten; ongeveer een vijfde sneller. Gaat vanzelf terug naar het gewone tempo als een apparaat het niet toelaat.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningKeyBox</name>
+    <message>
+        <source>Signing key</source>
+        <translation>Ondertekeningssleutel</translation>
+    </message>
+    <message>
+        <source>Export public key...</source>
+        <translation>Openbare sleutel exporteren...</translation>
+    </message>
+    <message>
+        <source>Not made yet</source>
+        <translation>Nog niet aangemaakt</translation>
+    </message>
+    <message>
+        <source>Key ID: %1</source>
+        <translation>Sleutel-ID: %1</translation>
+    </message>
+    <message>
+        <source>minisign public keys (*.pub)</source>
+        <translation>Openbare minisign-sleutels (*.pub)</translation>
+    </message>
+    <message>
+        <source>The public key could not be saved: %1</source>
+        <translation>De openbare sleutel kon niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>

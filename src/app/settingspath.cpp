@@ -2,9 +2,37 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
+
+namespace {
+
+// The settings folders and file hold the archive's location and the user's
+// choices: for their owner only, whatever the umask.
+void makePrivateFolder(const QString &path)
+{
+    if (path.isEmpty() || QDir(path).exists())
+        return;
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path)
+        makePrivateFolder(parent);
+    if (QDir().mkdir(path))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void makePrivateFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.close();
+    if (file.exists())
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
 
 QString settingsFilePath(bool createFolders)
 {
@@ -18,12 +46,15 @@ QString settingsFilePath(bool createFolders)
         path += QLatin1Char('/');
 
     path += QStringLiteral("Brinvale");
-    if (createFolders && !QDir(path).exists())
-        QDir().mkdir(path);
+    if (createFolders)
+        makePrivateFolder(path);
     path += QStringLiteral("/VKLAudit");
-    if (createFolders && !QDir(path).exists())
-        QDir().mkdir(path);
-    return path + QStringLiteral("/Settings.ini");
+    if (createFolders)
+        makePrivateFolder(path);
+    path += QStringLiteral("/Settings.ini");
+    if (createFolders)
+        makePrivateFile(path);
+    return path;
 }
 
 int readIntSetting(const QString &key, int defaultValue)

@@ -14,6 +14,20 @@ QString notAssignedText()
     return QCoreApplication::translate("Archive", "Not assigned");
 }
 
+bool isReservedSiteName(const QString &name)
+{
+    const QString n = name.simplified();
+    return n.compare(notAssignedText(), Qt::CaseInsensitive) == 0 ||
+           n.compare(QLatin1String("Not assigned"), Qt::CaseInsensitive) == 0;
+}
+
+QString reservedSiteNameText(const QString &name)
+{
+    return QCoreApplication::translate("Archive", "\"%1\" names the downloads that belong to no "
+                                                  "installation; choose another name.")
+        .arg(name.simplified());
+}
+
 bool ArchiveQueries::sites(QVector<ArchiveSite> &sites)
 {
     sites.clear();
@@ -236,6 +250,10 @@ bool ArchiveQueries::fileOf(qint64 downloadId, QByteArray &bytes)
 
 bool ArchiveQueries::renameSite(qint64 siteId, const QString &name)
 {
+    if (isReservedSiteName(name)) {
+        m_archive.setError(reservedSiteNameText(name));
+        return false;
+    }
     if (!m_archive.beginWrite())
         return false;
     if (!ArchiveSql(m_archive, QStringLiteral("UPDATE sites SET name = ? WHERE id = ?"),

@@ -77,3 +77,7 @@ private:
 
 // "Not assigned", translated.
 QString notAssignedText();
+// Whether an installation name could be taken for "Not assigned" (in this
+// language or in English); no installation may have one.
+bool isReservedSiteName(const QString &name);
+QString reservedSiteNameText(const QString &name);

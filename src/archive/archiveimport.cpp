@@ -1,6 +1,8 @@
 #include "archiveimport.h"
 
 #include "archivedatabase.h"
+#include "archivesignatures.h"
+#include "archivehistory.h"
 #include "archivesql.h"
 #include "historyalignment.h"
 
@@ -11,6 +13,8 @@
 #include <QDateTime>
 #include <QHostInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,8 +44,6 @@ private:
     qint64 nextId(const char *table);
     qint64 siteNamed(const QString &name); // created when missing; 0 on error
     qint64 visitSite(qint64 downloadedAt, bool *failed);
-    bool loadHistory(qint64 deviceId, HistoryAlignment::Records &history, qint64 &minOrd,
-                     qint64 &maxOrd);
 
     ArchiveDatabase &m_archive;
     const ArchiveImportRequest &m_request;
@@ -98,28 +100,6 @@ qint64 ImportRun::visitSite(qint64 downloadedAt, bool *failed)
     }
     // In doubt (two installations, or a download nobody assigned): none.
     return sites.size() == 1 && !unassigned ? *sites.begin() : 0;
-}
-
-bool ImportRun::loadHistory(qint64 deviceId, HistoryAlignment::Records &history, qint64 &minOrd,
-                            qint64 &maxOrd)
-{
-    ArchiveSql q(m_archive,
-                 QStringLiteral("SELECT ord, data FROM segments WHERE device_id = ? ORDER BY ord"),
-                 {deviceId});
-    if (!q.ok())
-        return false;
-    QByteArray bytes;
-    bool first = true;
-    while (q.next()) {
-        const qint64 ord = q.value(0).toLongLong();
-        if (first)
-            minOrd = ord;
-        first = false;
-        maxOrd = ord;
-        bytes += q.value(1).toByteArray();
-    }
-    history = HistoryAlignment::fromBytes(bytes);
-    return true;
 }
 
 bool ImportRun::run(const AuditDocument &document, const QString &digest)
@@ -221,18 +201,16 @@ bool ImportRun::run(const AuditDocument &document, const QString &digest)
         }
     }
 
-    // The records the history does not hold yet.
-    HistoryAlignment::Records records;
-    HistoryAlignment::Placement placement;
-    qint64 minOrd = 0, maxOrd = -1;
+    // The device's history, built again from all of its downloads in an
+    // order of their own (download time, then digest): the same set of
+    // downloads gives the same history whatever order they came in.
+    const qint64 id = assignId ? assignId : nextId("downloads");
+    if (id <= 0)
+        return false;
+    HistoryAlignment::Merged merged;
+    QVector<qint64> downloadIds;
+    int rowsBefore = 0;
     if (deviceId) {
-        const int count = held.lockList.size();
-        records = HistoryAlignment::fromBytes(
-            document.file().auditImage.left(count * HistoryAlignment::RecordSize));
-        HistoryAlignment::Records history;
-        if (!loadHistory(deviceId, history, minOrd, maxOrd))
-            return false;
-        placement = HistoryAlignment::place(history, records);
         ArchiveSql previous(m_archive,
                             QStringLiteral("SELECT downloaded_at FROM downloads WHERE device_id = "
                                            "? ORDER BY id DESC LIMIT 1"),
@@ -240,21 +218,63 @@ bool ImportRun::run(const AuditDocument &document, const QString &digest)
         if (!previous.ok())
             return false;
         m_result.previousTime = previous.scalar(0).toLongLong();
+        ArchiveSql before(m_archive,
+                          QStringLiteral("SELECT sum(records) FROM segments WHERE device_id = ?"),
+                          {deviceId});
+        if (!before.ok())
+            return false;
+        rowsBefore = before.scalar(0).toInt();
+
+        struct Entry
+        {
+            qint64 id;
+            qint64 downloadedAt;
+            QString digest;
+            HistoryAlignment::Records records;
+        };
+        QVector<Entry> entries;
+        {
+            ArchiveSql all(m_archive,
+                           QStringLiteral("SELECT id, downloaded_at, digest, file FROM downloads "
+                                          "WHERE device_id = ? AND id <> ?"),
+                           {deviceId, id});
+            if (!all.ok())
+                return false;
+            while (all.next())
+                entries.append({all.value(0).toLongLong(), all.value(1).toLongLong(),
+                                all.value(2).toString(),
+                                ArchiveImporter::deviceRecords(all.value(3).toByteArray())});
+        }
+        entries.append(
+            {id, downloadedAt, digest, ArchiveImporter::deviceRecords(m_request.fileBytes)});
+        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+            return a.downloadedAt != b.downloadedAt ? a.downloadedAt < b.downloadedAt
+                                                    : a.digest < b.digest;
+        });
+        QVector<HistoryAlignment::Records> downloads;
+        int track = -1;
+        for (const Entry &e : entries) {
+            if (e.id == id)
+                track = downloads.size();
+            downloads << e.records;
+            downloadIds << e.id;
+        }
+        merged = HistoryAlignment::merge(downloads, track);
     }
-    m_result.newer = placement.newer;
-    m_result.older = placement.older;
+    // What this download added to the history as it was.
+    const int added = qMax(0, merged.records.size() - rowsBefore);
+    m_result.newer = qMin(merged.newer, added);
+    m_result.older = qMin(merged.older, added - m_result.newer);
+    m_result.between = qMin(merged.between, added - m_result.newer - m_result.older);
 
     const QVariant noId(QVariant::LongLong);
     const QVariant device = deviceId ? QVariant(deviceId) : noId;
     const QVariant site = !deviceId && siteId ? QVariant(siteId) : noId;
-    const qint64 id = assignId ? assignId : nextId("downloads");
-    if (id <= 0)
-        return false;
     if (assignId) {
         if (!ArchiveSql(m_archive,
                         QStringLiteral("UPDATE downloads SET device_id = ?, site_id = ?, "
                                        "new_events = ? WHERE id = ?"),
-                        {device, site, placement.added(), id})
+                        {device, site, m_result.newEvents(), id})
                  .ok())
             return false;
     } else {
@@ -265,29 +285,71 @@ bool ImportRun::run(const AuditDocument &document, const QString &digest)
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {id, digest, int(document.file().kind), code, serial, device, site, downloadedAt,
              QDateTime::currentDateTimeUtc().toString(Qt::ISODate), m_request.source,
-             m_result.events, placement.added(), m_request.fileBytes});
+             m_result.events, m_result.newEvents(), m_request.fileBytes});
         if (!insert.ok())
             return false;
     }
     m_result.downloadId = id;
 
-    auto addSegment = [&](qint64 ord, int from, int count) {
-        return count == 0 ||
-               ArchiveSql(
-                   m_archive,
-                   QStringLiteral("INSERT INTO segments (device_id, ord, download_id, "
-                                  "records, data) VALUES (?, ?, ?, ?, ?)"),
-                   {deviceId, ord, id, count, HistoryAlignment::toBytes(records, from, count)})
-                   .ok();
-    };
-    if (!addSegment(minOrd - 1, 0, placement.newer) ||
-        !addSegment(maxOrd + 1, records.size() - placement.older, placement.older))
-        return false;
+    if (deviceId) {
+        if (!ArchiveSql(m_archive, QStringLiteral("DELETE FROM segments WHERE device_id = ?"),
+                        {deviceId})
+                 .ok())
+            return false;
+        // One segment per run of records with the same first download inside
+        // one stretch.
+        qint64 ord = 0;
+        int from = 0, stretch = 0;
+        const int total = merged.records.size();
+        for (int i = 1; i <= total; ++i) {
+            const bool stretchEnds = i == merged.stretchEnds.value(stretch, total);
+            if (i < total && !stretchEnds && merged.source[i] == merged.source[from])
+                continue;
+            if (!ArchiveSql(m_archive,
+                            QStringLiteral("INSERT INTO segments (device_id, ord, download_id, "
+                                           "records, data) VALUES (?, ?, ?, ?, ?)"),
+                            {deviceId, ord++, downloadIds[merged.source[from]], i - from,
+                             HistoryAlignment::toBytes(merged.records, from, i - from)})
+                     .ok())
+                return false;
+            from = i;
+            if (stretchEnds)
+                ++stretch;
+        }
+    }
     m_result.status = ArchiveImportResult::Imported;
     return true;
 }
 
 } // namespace
+
+HistoryAlignment::Records ArchiveImporter::deviceRecords(const QByteArray &fileBytes)
+{
+    AuditFileReader reader;
+    if (!reader.read(fileBytes) || reader.data().isKeyFile())
+        return {};
+    const QByteArray &image = reader.data().auditImage;
+    // The records the decoder reads (AuditDecoder::decodeAuditImage): up to
+    // a record of zeros, or up to a record whose successor marks the list's
+    // end. Counted here without decoding: every import counts the records
+    // of all of a device's downloads.
+    constexpr int Size = HistoryAlignment::RecordSize;
+    auto endsList = [](char event) { return quint8(event) == 0x21 || quint8(event) == 0x26; };
+    const int records = image.size() / Size;
+    int count = 0;
+    if (records > 0 && !endsList(image[6])) {
+        for (; count < records; ++count) {
+            const char *r = image.constData() + count * Size;
+            if (std::all_of(r, r + Size, [](char b) { return b == 0; }))
+                break;
+            if (count + 1 < records && endsList(r[Size + 6])) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return HistoryAlignment::fromBytes(image.left(count * Size));
+}
 
 QString ArchiveImporter::sourceOf(const QString &interfaceText)
 {
@@ -303,6 +365,10 @@ ArchiveImportResult ArchiveImporter::import(const ArchiveImportRequest &request)
         result.error = document.errorString();
         return result;
     }
+    if (isReservedSiteName(request.site)) {
+        result.error = reservedSiteNameText(request.site);
+        return result;
+    }
     const QString digest = QString::fromLatin1(
         QCryptographicHash::hash(request.fileBytes, QCryptographicHash::Sha256).toHex());
     if (!m_archive.beginWrite()) {
@@ -310,7 +376,10 @@ ArchiveImportResult ArchiveImporter::import(const ArchiveImportRequest &request)
         return result;
     }
     ImportRun run(m_archive, request, result);
-    const bool ok = run.run(document, digest);
+    bool ok = run.run(document, digest);
+    if (ok && result.status == ArchiveImportResult::Imported && !request.signature.isEmpty())
+        ok = ArchiveSignatures::store(m_archive, result.downloadId, request.fileBytes,
+                                      request.signature, request.keys, result.signature);
     if (!ok || m_failBeforeCommit || result.status != ArchiveImportResult::Imported) {
         const QString error = ok ? QStringLiteral("injected failure") : m_archive.errorString();
         m_archive.rollback();

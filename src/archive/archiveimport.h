@@ -1,7 +1,11 @@
 #pragma once
 
+#include "signing/auditsignature.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include "historyalignment.h"
 
 class ArchiveDatabase;
 
@@ -24,6 +28,9 @@ struct ArchiveImportRequest
     QByteArray fileBytes;
     QString site;   // explicit installation name; empty: the rule above
     QString source; // computer and interface of a fresh download; empty for a file
+    // The file's signature (.minisig text; empty: none) and the keys that check it.
+    QByteArray signature = {};
+    AuditSignature::KeyRing keys = {};
 };
 
 struct ArchiveImportResult
@@ -35,8 +42,10 @@ struct ArchiveImportResult
     int events = 0;          // records of the file
     int newer = 0;           // its first records that were new to the history
     int older = 0;           // its last records that were new to the history
+    int between = 0;         // records new to the history between held ones (a bridge)
     qint64 previousTime = 0; // download time of the device's previous download; 0: none
-    int newEvents() const { return newer + older; }
+    AuditSignature::Status signature = AuditSignature::Status::NotSigned; // of a new download
+    int newEvents() const { return newer + older + between; }
 };
 
 class ArchiveImporter
@@ -49,6 +58,10 @@ public:
     // Fault injection for tests: every statement runs, then the transaction
     // fails where the commit would be.
     void setFailBeforeCommit(bool fail) { m_failBeforeCommit = fail; }
+
+    // The raw records of a lock's or keypad's download file, newest first
+    // (none for a key file or a file that is not valid).
+    static HistoryAlignment::Records deviceRecords(const QByteArray &fileBytes);
 
     // "computer|interface" of a download made here.
     static QString sourceOf(const QString &interfaceText);

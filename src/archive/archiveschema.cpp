@@ -47,8 +47,46 @@ bool exec(ArchiveDatabase &archive, const QString &statement)
     QSqlQuery q(archive.database());
     if (q.exec(statement))
         return true;
-    archive.setError(q.lastError().text());
+    archive.setSqlError(q.lastError());
     return false;
+}
+
+QString shownOf(ArchiveDatabase &archive)
+{
+    return ArchiveDatabase::shownLocation(archive.location());
+}
+
+// Why the stored version could not be read: a file that is no database, or
+// for a server the reason it gave (a lost connection named as such).
+void unreadable(ArchiveDatabase &archive)
+{
+    if (!archive.isPostgres()) {
+        archive.setError(QCoreApplication::translate("Archive", "The archive %1 is not a "
+                                                                "database.")
+                             .arg(shownOf(archive)));
+        return;
+    }
+    if (archive.connectionLost())
+        return;
+    archive.setError(QCoreApplication::translate("Archive", "The archive %1 cannot be read: %2")
+                         .arg(shownOf(archive), archive.errorString()));
+}
+
+// A database without our version table but with tables of its own belongs
+// to something else. Both are read at once: another tool may be creating
+// the archive meanwhile, and its tables appear together with the version
+// table.
+bool holdsOtherTables(ArchiveDatabase &archive)
+{
+    const QStringList tables = archive.database().tables();
+    return !tables.isEmpty() && !tables.contains(QStringLiteral("archive_schema"));
+}
+
+void notOurs(ArchiveDatabase &archive)
+{
+    archive.setError(QCoreApplication::translate(
+                         "Archive", "The archive %1 is not an audit archive and is left unchanged.")
+                         .arg(shownOf(archive)));
 }
 
 } // namespace
@@ -58,21 +96,49 @@ int storedVersion(ArchiveDatabase &archive)
     if (!archive.database().tables().contains(QStringLiteral("archive_schema")))
         return 0;
     QSqlQuery q(archive.database());
-    if (!q.exec(QStringLiteral("SELECT max(version) FROM archive_schema")) || !q.next())
+    if (!q.exec(QStringLiteral("SELECT max(version) FROM archive_schema")) || !q.next()) {
+        archive.setSqlError(q.lastError());
         return -1;
+    }
     return q.value(0).toInt();
+}
+
+bool isReadable(ArchiveDatabase &archive)
+{
+    const int version = storedVersion(archive);
+    if (version < 0) {
+        unreadable(archive);
+        return false;
+    }
+    if (version == 0) {
+        if (holdsOtherTables(archive))
+            notOurs(archive);
+        else
+            archive.setError(
+                QCoreApplication::translate("Archive", "No archive at %1.").arg(shownOf(archive)));
+        return false;
+    }
+    if (version != CurrentVersion) {
+        archive.setError(QCoreApplication::translate(
+                             "Archive", "The archive %1 belongs to a newer version of this "
+                                        "tool and is left untouched.")
+                             .arg(shownOf(archive)));
+        return false;
+    }
+    return true;
 }
 
 bool bringUpToDate(ArchiveDatabase &archive)
 {
-    const QString shown =
-        archive.isPostgres() ? archive.location() : QDir::toNativeSeparators(archive.location());
+    const QString shown = shownOf(archive);
     for (;;) {
         int version = storedVersion(archive);
         if (version < 0) {
-            archive.setError(QCoreApplication::translate("Archive", "The archive %1 is not a "
-                                                                    "database.")
-                                 .arg(shown));
+            unreadable(archive);
+            return false;
+        }
+        if (version == 0 && holdsOtherTables(archive)) {
+            notOurs(archive);
             return false;
         }
         if (version > CurrentVersion) {
@@ -89,7 +155,7 @@ bool bringUpToDate(ArchiveDatabase &archive)
         if (!archive.beginWrite())
             return false;
         version = storedVersion(archive);
-        bool ok = version >= 0;
+        bool ok = version >= 0 && !(version == 0 && holdsOtherTables(archive));
         if (ok && version == 0) {
             ok = exec(archive, QStringLiteral("CREATE TABLE archive_schema (version INTEGER NOT "
                                               "NULL)"));
@@ -98,7 +164,17 @@ bool bringUpToDate(ArchiveDatabase &archive)
             ok = ok && exec(archive, QStringLiteral("INSERT INTO archive_schema (version) "
                                                     "VALUES (1)"));
         }
-        // Later versions add their step here: if (ok && version == 1) ...
+        // Version 2: each download's signature file and key ID, and whether
+        // the file had changed after signing when it was archived.
+        if (ok && version == 1) {
+            for (const char *column :
+                 {"signature TEXT", "key_id TEXT", "signature_changed INTEGER NOT NULL DEFAULT 0"})
+                ok = ok && exec(archive, QStringLiteral("ALTER TABLE downloads ADD COLUMN %1")
+                                             .arg(QLatin1String(column)));
+            ok = ok && exec(archive, QStringLiteral("INSERT INTO archive_schema (version) "
+                                                    "VALUES (2)"));
+        }
+        // Later versions add their step here: if (ok && version == 2) ...
         if (!ok) {
             const QString error = archive.errorString();
             archive.rollback();

@@ -7,11 +7,16 @@ class ArchiveDatabase;
 // write transaction, so an interrupted upgrade leaves the previous version.
 namespace ArchiveSchema {
 
-constexpr int CurrentVersion = 1;
+constexpr int CurrentVersion = 2;
 
 // Creates or upgrades the schema. False (with the database's errorString set)
-// when the archive belongs to a newer version of the tool or a step fails.
+// when the archive belongs to a newer version of the tool, when the database
+// holds tables of something else (it is left unchanged), or a step fails.
 bool bringUpToDate(ArchiveDatabase &archive);
+
+// For an archive opened read-only: whether it is an archive of the current
+// version, without changing anything.
+bool isReadable(ArchiveDatabase &archive);
 
 // The version stored in the archive; 0 for an empty database, -1 on error.
 int storedVersion(ArchiveDatabase &archive);

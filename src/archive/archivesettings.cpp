@@ -38,7 +38,9 @@ bool automatic()
 void store(const QString &location, bool automatic)
 {
     QSettings settings(settingsFilePath(true), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("ArchiveLocation"), location.trimmed());
+    // A password never reaches the settings file.
+    if (!ArchiveDatabase::holdsPassword(location))
+        settings.setValue(QStringLiteral("ArchiveLocation"), location.trimmed());
     settings.setValue(QStringLiteral("ArchiveAutomatically"), automatic ? 1 : 0);
     settings.sync();
 }

@@ -22,7 +22,7 @@ public:
                 v.type() == QVariant::String && v.isNull() ? QVariant(QStringLiteral("")) : v);
         m_ok = m_ok && m_query.exec();
         if (!m_ok)
-            m_archive.setError(m_query.lastError().text());
+            m_archive.setSqlError(m_query.lastError());
     }
     bool ok() const { return m_ok; }
     bool next() { return m_ok && m_query.next(); }

@@ -204,13 +204,14 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     connect(m_devices, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { loadHistory(); });
 
-    if (!m_archive->open()) {
+    // A read-only archive (a share, a backup) can still be looked at.
+    if (!m_archive->open(ArchiveDatabase::Access::Browse)) {
         m_status->setText(m_archive->errorString());
         m_addButton->setEnabled(false);
         return;
     }
-    m_status->setText(tr("Archive: %1").arg(location));
-    m_addButton->setEnabled(!m_openedAudit.isEmpty());
+    m_status->setText(tr("Archive: %1").arg(ArchiveDatabase::shownLocation(location)));
+    m_addButton->setEnabled(!m_openedAudit.isEmpty() && !m_archive->isReadOnly());
     loadSites();
 }
 

@@ -35,11 +35,36 @@ ArchiveSettingsBox::ArchiveSettingsBox(QWidget *parent) : QGroupBox(tr("Archive"
     layout->addWidget(m_automatic);
     layout->addWidget(new QLabel(tr("Location"), this));
     layout->addWidget(m_location);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("labelArchiveLocationProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00020"));
+    m_problem->hide();
+    layout->addWidget(m_problem);
 }
 
-void ArchiveSettingsBox::store() const
+bool ArchiveSettingsBox::acceptable()
+{
+    const QString location = m_location->text().trimmed();
+    QString problem;
+    if (ArchiveDatabase::holdsPassword(location))
+        problem = tr("The location must not hold a password, so it is not stored. Put the "
+                     "password in ~/.pgpass, where the PostgreSQL client reads it.");
+    else if (!location.isEmpty())
+        problem = ArchiveDatabase::locationProblem(location);
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    if (!problem.isEmpty())
+        m_location->setFocus();
+    return problem.isEmpty();
+}
+
+bool ArchiveSettingsBox::store()
 {
     if (AppInfo::isDemo())
-        return;
+        return true; // the demo's own archive: shown, never stored
+    if (!acceptable())
+        return false;
     ArchiveSettings::store(m_location->text(), m_automatic->isChecked());
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 // The archive's part of the Settings dialog: whether every download and key
@@ -16,11 +17,17 @@ class ArchiveSettingsBox : public QGroupBox
 public:
     explicit ArchiveSettingsBox(QWidget *parent = nullptr);
 
-    void store() const;
+    // Whether the typed location can be stored; if not, the box says why
+    // (a password belongs in ~/.pgpass, a mistyped address) and keeps it.
+    bool acceptable();
+    // Stores the settings; a location that is not acceptable is not stored.
+    bool store();
     QCheckBox *automaticBox() const { return m_automatic; }
     QLineEdit *locationEdit() const { return m_location; }
+    QLabel *problemLabel() const { return m_problem; }
 
 private:
     QCheckBox *m_automatic;
     QLineEdit *m_location;
+    QLabel *m_problem;
 };

@@ -40,6 +40,7 @@ MainWindow::MainWindow(QWidget *parent)
         label->setTextFormat(Qt::PlainText);
     createActivityPane();
     setupArchive();
+    setupSignature();
 
     // 2-3. Geometry and state; an empty or invalid value keeps the designed size.
     {

@@ -2,6 +2,7 @@
 
 #include "activity/activitycounts.h"
 #include "audit/heldaudit.h"
+#include "signing/auditsignature.h"
 
 #include <QMainWindow>
 #include <QNetworkReply>
@@ -85,6 +86,8 @@ public:
     QByteArray heldAuditFileBytes() const;
     // Waits until the archiving of the last download has ended.
     void waitForArchive();
+    // The signature's state in the Configuration tab (mainwindow_signature.cpp).
+    QLabel *signatureLabel() const;
 
 signals:
     // The archiving after a download or key read has ended (note and marks
@@ -243,6 +246,15 @@ private:
     // Marks in bold the rows new since the previous visit (again after every
     // redraw of the table).
     void markNewRows();
+    // Signatures
+    void setupSignature();
+    void clearSignature();
+    // The signature's state in the Configuration tab and the title.
+    void showSignature();
+    void checkOpenedSignature(const QString &fileName, const QByteArray &fileBytes);
+    // Signs a file saved from what a device gave here; a file saved from an
+    // opened one keeps that one's signature when its bytes are unchanged.
+    void signSavedFile(const QString &fileName, const QByteArray &fileBytes);
 
     Ui::MainWindow *ui;
     std::unique_ptr<HeldAudit> m_held;
@@ -302,4 +314,11 @@ private:
     int m_olderRows = 0; // rows new at its bottom (older than anything archived)
     int m_archiveGeneration = 0;
     QList<QPointer<QThread>> m_archiveThreads;
+
+    QLabel *m_signatureLabel = nullptr;
+    bool m_deviceAudit = false;   // the audit on screen came off a device in this window
+    QByteArray m_openedSignature; // the signature file beside the opened file, as read
+    AuditSignature::Check m_signature;
+    bool m_signatureShown = false;
+    QString m_signatureFile; // the file the title names
 };

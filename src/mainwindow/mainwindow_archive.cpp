@@ -11,6 +11,7 @@
 #include "archiveview/archivedialog.h"
 #include "audit/catalogue.h"
 #include "documents/auditfile.h"
+#include "signing/signingkeystore.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -125,6 +126,14 @@ void MainWindow::archiveAfterDevice()
     ArchiveImportRequest request;
     request.fileBytes = heldAuditFileBytes();
     request.source = ArchiveImporter::sourceOf(currentInterfaceName());
+    // Signed as it came off the device; without a key it is archived
+    // unsigned (Save says why).
+    SigningKeyStore keys;
+    request.signature =
+        keys.sign(request.fileBytes,
+                  {m_held->identity.lockSerialNumber, m_held->identity.downloadTime, {}, {}});
+    if (!request.signature.isEmpty())
+        request.keys = keys.keyRing();
     const QString location = ArchiveSettings::location();
     auto outcome = std::make_shared<std::pair<QString, ArchiveImportResult>>();
     QThread *thread = QThread::create([request, location, outcome] {

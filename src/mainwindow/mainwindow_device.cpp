@@ -80,6 +80,7 @@ void MainWindow::on_toolButton_2_clicked()
     resolveDynamicUsers();
     showEvents();
     m_unsavedDeviceAudit = true;
+    m_deviceAudit = true;
     archiveAfterDevice();
 }
 
@@ -116,6 +117,7 @@ void MainWindow::runAuditDownload(int lockFamily)
     resolveDynamicUsers();
     showEvents();
     m_unsavedDeviceAudit = true;
+    m_deviceAudit = true;
     archiveAfterDevice();
 }
 

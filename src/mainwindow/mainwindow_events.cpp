@@ -38,6 +38,7 @@ void MainWindow::clearAuditData()
     m_openedFileBytes.clear();
     resetActivityFilter();
     clearArchiveNote();
+    clearSignature();
 }
 
 void MainWindow::decodeAuditImage(int device)

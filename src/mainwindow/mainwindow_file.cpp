@@ -75,12 +75,14 @@ bool MainWindow::saveAuditFile(const QString &fileName)
     if (m_held->eventList.isEmpty())
         return false;
     AuditFileWriter writer;
-    if (!writer.writeFile(fileName, AuditFile::fromHeld(*m_held, ui->labelDlDate->text()))) {
+    const AuditFileData data = AuditFile::fromHeld(*m_held, ui->labelDlDate->text());
+    if (!writer.writeFile(fileName, data)) {
         MessageBoxes::critical(this, writer.errorString());
         return false;
     }
     showTitle(QFileInfo(fileName).fileName());
     m_unsavedDeviceAudit = false;
+    signSavedFile(fileName, AuditFileWriter::toBytes(data));
     RecentFiles::add(fileName);
     return true;
 }
@@ -131,5 +133,6 @@ bool MainWindow::openAuditFile(const QString &fileName)
     RecentFiles::add(fileName);
     if (reader.extension() == AuditFileReader::Extension::Missing)
         MessageBoxes::warning(this, AuditFile::missingExtensionText());
+    checkOpenedSignature(fileName, reader.bytes());
     return true;
 }

@@ -74,6 +74,7 @@ void MainWindow::runLanguageCommand(const QString &code, int value)
     retranslateArchive();
     showTimeLockHint();
     showTitle(m_titleFileName);
+    showSignature();
 
     for (const Language &language : kLanguages)
         m_languageActions[language.menuIndex]->setChecked(language.value == value);

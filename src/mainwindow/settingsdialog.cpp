@@ -4,6 +4,7 @@
 #include "app/appinfo.h"
 #include "app/settingspath.h"
 #include "archiveview/archivesettingsbox.h"
+#include "signingkeybox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -47,6 +48,9 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::Se
         box->insertWidget(box->indexOf(ui->groupBox_2) + 1, m_fastBox);
         box->insertWidget(box->indexOf(m_fastBox) + 1, m_archiveBox);
     }
+    // The signing key under it; its export acts at once, Cancel or not.
+    if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+        box->insertWidget(box->indexOf(m_archiveBox) + 1, new SigningKeyBox(this));
 }
 
 SettingsDialog::~SettingsDialog()
@@ -56,6 +60,9 @@ SettingsDialog::~SettingsDialog()
 
 void SettingsDialog::on_btnOk_clicked()
 {
+    // A location the archive box refuses (a password) keeps the dialog open.
+    if (!m_archiveBox->acceptable())
+        return;
     QSettings settings(m_settingsPath, QSettings::IniFormat);
     settings.setValue(QStringLiteral("DateFormat"), ui->radioButtonEu->isChecked() ? 0 : 1);
     settings.setValue(QStringLiteral("HourFormat"), ui->radioButton24->isChecked() ? 0 : 1);

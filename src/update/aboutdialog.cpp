@@ -2,6 +2,7 @@
 #include "ui_aboutdialog.h"
 
 #include "app/appinfo.h"
+#include "signing/signingkeystore.h"
 #include "update/updatedialog.h"
 #include "update/updateserver.h"
 #include "widgets/messageboxes.h"
@@ -30,7 +31,18 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDia
         QStringLiteral("<h4>%1 %2</h4>").arg(m_applicationTitle, AppInfo::versionText()) +
         QStringLiteral("<p>") +
         tr("Copyright © Brinvale Lock Systems Ltd. All rights reserved.").toHtmlEscaped() +
-        QStringLiteral("</p>") + QLatin1String(makerBlock));
+        QStringLiteral("</p>") + QLatin1String(makerBlock) +
+        QStringLiteral("<p>%1</p>").arg(signingKeyText()));
+}
+
+QString AboutDialog::signingKeyText()
+{
+    // The ID that minisign prints for the key that signs this installation's
+    // audits; shown, never made, here.
+    const Minisign::PublicKey key = SigningKeyStore().ownPublicKey();
+    if (key.keyId.isEmpty())
+        return tr("Signing key: not made yet").toHtmlEscaped();
+    return tr("Signing key: %1").arg(Minisign::keyIdText(key.keyId)).toHtmlEscaped();
 }
 
 AboutDialog::~AboutDialog()

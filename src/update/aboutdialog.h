@@ -26,6 +26,9 @@ public slots:
     void downloadFinished(QNetworkReply *reply);
 
 private:
+    // "Signing key: 0123456789ABCDEF", this installation's key ID.
+    static QString signingKeyText();
+
     Ui::AboutDialog *ui;
     QString m_applicationTitle;
     QNetworkAccessManager *m_network = nullptr;

@@ -144,14 +144,29 @@ const QVector<Command> &commands()
          {outputOption()},
          &runEmptyKey},
         {QStringLiteral("verify"),
-         QStringLiteral("FILE.aud"),
+         QStringLiteral("FILE.aud [--trusted DIR]"),
          QStringLiteral(
              "Checks a file without showing it: its kind, whether its digests hold, the\n"
              "number of records and whether it carries the extension for records beyond\n"
-             "the first 5625. Exit status 0 only for a valid file."),
+             "the first 5625. After the digest, the signature FILE.aud.minisig beside it:\n"
+             "signed by this installation's key, signed by a trusted key (the .pub files\n"
+             "of --trusted DIR, by default TrustedKeys in the window's settings folder),\n"
+             "signed by an unknown key (its ID), not signed, or changed after signing\n"
+             "(the file or its signature differs from what was signed; exit status 4).\n"
+             "Exit status 0 only for a valid file."),
          1,
-         {},
+         {{QStringLiteral("--trusted"), QString(), {}}},
          &runVerify},
+        {QStringLiteral("keys"),
+         QStringLiteral("export-public -o FILE.pub"),
+         QStringLiteral(
+             "Writes this installation's public signing key as a minisign public-key\n"
+             "file (the key is made at first need and kept beside the window's settings;\n"
+             "the secret key is never printed). Anyone can then check a signed audit\n"
+             "with: minisign -Vm FILE.aud -p FILE.pub"),
+         1,
+         {outputOption()},
+         &runKeys},
         {QStringLiteral("interfaces"), QStringLiteral("[--port PATH|--simulated]"),
          QStringLiteral("Lists the interfaces as the window's interface selector does, one\n"
                         "\"DESCRIPTION - N\" line each; N is the number --interface takes. Exit\n"
@@ -245,7 +260,10 @@ const QVector<Command> &commands()
              "User,Event,First seen (the time of the first download holding the row);\n"
              "--since keeps the events from that day on. export writes an archived file\n"
              "back byte for byte (downloads are numbered from 1 in the order they entered\n"
-             "the archive). downloads prints Download,Site,Lock,Downloaded,Events.\n"
+             "the archive) with its signature beside it. downloads prints Download,Site,\n"
+             "Lock,Downloaded,Events,Signature (this installation, trusted, unknown key,\n"
+             "none, or changed: the file did not match its signature when archived).\n"
+             "import files the signature FILE.aud.minisig beside a file with it.\n"
              "JSON keys are the CSV headers in camelCase. Without --archive the archive\n"
              "is Archive.sqlite in the folder of the window's Settings.ini (created on\n"
              "first use; the settings file itself is never read). A PostgreSQL location\n"
@@ -340,8 +358,9 @@ QString usage()
         "  --format csv|json     output of events and users-log (default csv)\n"
         "  --date-format dmy|mdy day first (default) or month first\n"
         "  --hour-format 24|12   24-hour (default) or 12-hour clock with AM/PM\n"
-        "  -o, --output FILE     file that empty-key, download, read-key, chart and\n"
-        "                        archive export write\n"
+        "  -o, --output FILE     file that empty-key, download, read-key, chart,\n"
+        "                        archive export and keys export-public write\n"
+        "  --trusted DIR         verify: the folder of trusted public keys (*.pub)\n"
         "  --by day|hour         activity and chart: per day or per hour of the week\n"
         "  --archive LOCATION    the archive: an SQLite file or\n"
         "                        postgresql://user@host[:port]/db; download and\n"
@@ -384,12 +403,17 @@ QString usage()
         "so. A device found to send its replies without a usable CRC is named once\n"
         "on stderr.\n"
         "\n"
+        "Every audit file that download and read-key write, and every key image of\n"
+        "empty-key, gets a signature FILE.minisig beside it, made with this\n"
+        "installation's key (minisign -Vm FILE -p KEY.pub checks it). A file saved\n"
+        "without its signature is kept and named on stderr (exit status 1).\n"
+        "\n"
         "Exit status: 0 success; 1 invalid file, broken key, failed write, missing\n"
         "interface or device error; 2 usage error; 3 saved with a warning that a\n"
-        "record may be missing or the end of the session was not confirmed; 5\n"
-        "verify: a file that ends where its extension should begin (its first\n"
-        "5625 records are whole, the rest is missing); 130 device command\n"
-        "cancelled.\n");
+        "record may be missing or the end of the session was not confirmed; 4\n"
+        "verify: changed after signing; 5 verify: a file that ends where its\n"
+        "extension should begin (its first 5625 records are whole, the rest is\n"
+        "missing); 130 device command cancelled.\n");
     return text;
 }
 

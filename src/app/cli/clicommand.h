@@ -2,6 +2,7 @@
 
 #include "documents/auditdocument.h"
 #include "files/pathcheck.h"
+#include "signing/auditsignature.h"
 
 #include <QMap>
 #include <QStringList>
@@ -13,14 +14,15 @@ namespace Cli {
 // interrupt (Ctrl-C), as a shell reports a process ended by SIGINT.
 // Incomplete: a download that ended well and was saved, but a request that
 // moves the device on had to be repeated, so a record may be missing (the
-// warning on stderr names where).
-// MissingRecords: verify read a file that ends where its announced extension
-// should begin.
+// warning on stderr names where). SignatureBroken: verify found the file or
+// its signature changed after signing. MissingRecords: verify read a file
+// that ends where its announced extension should begin.
 enum Status {
     Ok = 0,
     Failed = 1,
     UsageError = 2,
     Incomplete = 3,
+    SignatureBroken = 4,
     MissingRecords = 5,
     Cancelled = 130
 };
@@ -114,13 +116,22 @@ int runDeviceTimeLock(const Arguments &args, Output &io);
 int runUsersLog(const Arguments &args, Output &io);
 int runReadKey(const Arguments &args, Output &io);
 int runCreateKey(const Arguments &args, Output &io);
+// The signing key (cmd_keys.cpp).
+int runKeys(const Arguments &args, Output &io);
+// Signs a file a command has just written, FILE.minisig beside it, and
+// gives the signature's text in `signature`. When it cannot, says why on
+// stderr and gives Failed; the file stays.
+int signWrittenFile(const QString &fileName, const QByteArray &fileBytes,
+                    const AuditSignature::Facts &facts, Output &io,
+                    QByteArray *signature = nullptr);
 // The audit archive (cmd_archive.cpp).
 int runArchive(const Arguments &args, Output &io);
 OptionSpec archiveOption();
 QVector<OptionSpec> archiveCommandOptions();
 // With --archive, files the audit file of a device command into that
-// archive (`source` names the interface used); without it, does nothing.
+// archive (`source` names the interface used) with its signature; without
+// it, does nothing.
 int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const QString &source,
-                     Output &io);
+                     Output &io, const QByteArray &signature = QByteArray());
 
 } // namespace Cli

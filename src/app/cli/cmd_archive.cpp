@@ -6,8 +6,12 @@
 #include "archive/archivedatabase.h"
 #include "archive/archivehistory.h"
 #include "archive/archiveimport.h"
+#include "archive/archivesignatures.h"
 #include "audit/catalogue.h"
+#include "documents/auditfile.h"
 #include "documents/csvtext.h"
+#include "signing/signingkeystore.h"
+#include "files/pathcheck.h"
 
 #include <QDate>
 #include <QFile>
@@ -26,12 +30,37 @@ QString locationOf(const Arguments &args)
     return args.value(ArchiveOption, ArchiveDatabase::defaultLocation());
 }
 
-bool openArchive(ArchiveDatabase &archive, Output &io)
+// Listing and export read the archive as it is: they never create one and
+// need no write access; only import writes.
+bool openArchive(ArchiveDatabase &archive, Output &io,
+                 ArchiveDatabase::Access access = ArchiveDatabase::Access::Read)
 {
-    if (archive.open())
+    if (archive.open(access))
         return true;
     io.err << archive.errorString() << '\n';
     return false;
+}
+
+// A cell as the terminal may show it: a control character (from a lock's
+// serial number or a typed name) becomes U+FFFD; line breaks, which CSV
+// quotes, stay.
+QString printable(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\n' && u != '\r' && u != '\t') || (u >= 0x7F && u < 0xA0))
+            c = QChar(0xFFFD);
+    }
+    return out;
+}
+
+QString csvRecord(const QStringList &cells)
+{
+    QStringList shown;
+    for (const QString &c : cells)
+        shown << printable(c);
+    return CsvText::record(shown);
 }
 
 bool jsonWanted(const Arguments &args)
@@ -62,25 +91,39 @@ int runImport(const Arguments &args, Output &io)
     if (files.isEmpty())
         return usageError(io, QStringLiteral("archive import needs at least one FILE.aud"));
     ArchiveDatabase archive(locationOf(args));
-    if (!openArchive(archive, io))
+    if (!openArchive(archive, io, ArchiveDatabase::Access::Write))
         return Failed;
     ArchiveImporter importer(archive);
+    const AuditSignature::KeyRing keys = SigningKeyStore().keyRing();
     int status = Ok;
     for (const QString &name : files) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
+        // The checks of every input: a regular file, no larger than the
+        // largest audit file, and the reason when it cannot be read.
+        AuditFileReader reader;
+        if (!reader.readFile(name) && reader.fileProblem() != PathCheck::Problem::None) {
             io.err << name << ": " << AuditFile::fileNotValidText() << '\n';
+            printFileProblem(io, name, reader.fileProblem());
             status = Failed;
             continue;
         }
         ArchiveImportRequest request;
-        request.fileBytes = file.readAll();
+        request.fileBytes = reader.bytes();
         request.site = args.value(QStringLiteral("--site"), QString());
+        // The signature beside the file goes with it; one that cannot be
+        // read is filed as it is and so marks the download as changed.
+        QString unreadable;
+        AuditSignature::readSignatureFile(name, request.signature, unreadable);
+        if (!unreadable.isEmpty() && request.signature.isEmpty())
+            request.signature = QByteArrayLiteral("unreadable");
+        request.keys = keys;
         const ArchiveImportResult result = importer.import(request);
         switch (result.status) {
         case ArchiveImportResult::Imported:
             io.err << name << ": download " << result.downloadId << ", " << result.events
-                   << " events, " << result.newEvents() << " new\n";
+                   << " events, " << result.newEvents() << " new";
+            if (result.signature == AuditSignature::Status::Changed)
+                io.err << ", changed after signing";
+            io.err << '\n';
             break;
         case ArchiveImportResult::AlreadyArchived:
             io.err << name << ": already in the archive as download " << result.downloadId << '\n';
@@ -117,13 +160,12 @@ int runSites(const Arguments &args, Output &io)
         io.out << jsonText(array);
         return Ok;
     }
-    io.out << CsvText::record({QStringLiteral("Site"), QStringLiteral("Locks"),
-                               QStringLiteral("Downloads"), QStringLiteral("Last download"),
-                               QStringLiteral("Events")});
+    io.out << csvRecord({QStringLiteral("Site"), QStringLiteral("Locks"),
+                         QStringLiteral("Downloads"), QStringLiteral("Last download"),
+                         QStringLiteral("Events")});
     for (const ArchiveSite &s : sites)
-        io.out << CsvText::record({s.name, s.locks.join(QLatin1Char(' ')),
-                                   QString::number(s.downloads), timeText(s.lastDownload, args),
-                                   QString::number(s.events)});
+        io.out << csvRecord({s.name, s.locks.join(QLatin1Char(' ')), QString::number(s.downloads),
+                             timeText(s.lastDownload, args), QString::number(s.events)});
     return Ok;
 }
 
@@ -175,9 +217,9 @@ int runArchiveEvents(const Arguments &args, Output &io)
     const bool json = jsonWanted(args);
     QJsonArray array;
     if (!json)
-        io.out << CsvText::record({QStringLiteral("Device"), QStringLiteral("Date"),
-                                   QStringLiteral("User"), QStringLiteral("Event"),
-                                   QStringLiteral("First seen")});
+        io.out << csvRecord({QStringLiteral("Device"), QStringLiteral("Date"),
+                             QStringLiteral("User"), QStringLiteral("Event"),
+                             QStringLiteral("First seen")});
     for (const ArchiveHistoryRow &row : rows) {
         const AuditEvent &e = row.event;
         if (since && e.time < since)
@@ -193,7 +235,7 @@ int runArchiveEvents(const Arguments &args, Output &io)
                                      {QStringLiteral("event"), cells[3]},
                                      {QStringLiteral("firstSeen"), cells[4]}});
         else
-            io.out << CsvText::record(cells);
+            io.out << csvRecord(cells);
     }
     if (json)
         io.out << jsonText(array);
@@ -219,9 +261,24 @@ int runArchiveExport(const Arguments &args, Output &io)
         io.err << QStringLiteral("No download %1 in the archive").arg(id) << '\n';
         return Failed;
     }
+    QByteArray signature;
+    if (!ArchiveSignatures::signatureOf(archive, id, signature)) {
+        io.err << archive.errorString() << '\n';
+        return Failed;
+    }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         io.err << AuditFile::unableToSaveText() << '\n';
+        return Failed;
+    }
+    // The signature filed with the download goes beside it, as it came; an
+    // older one there would no longer match.
+    QString error;
+    if (signature.isEmpty())
+        AuditSignature::removeSignatureFile(target);
+    else if (!AuditSignature::writeSignatureFile(target, signature, error)) {
+        io.err << "vkl-audit-cli: " << AuditSignature::signatureFileName(target) << ": " << error
+               << '\n';
         return Failed;
     }
     return Ok;
@@ -233,29 +290,34 @@ int runDownloads(const Arguments &args, Output &io)
     if (!openArchive(archive, io))
         return Failed;
     QVector<ArchiveDownload> downloads;
-    if (!ArchiveQueries(archive).downloads(downloads)) {
+    QHash<qint64, AuditSignature::Status> signatures;
+    if (!ArchiveQueries(archive).downloads(downloads) ||
+        !ArchiveSignatures::states(archive, SigningKeyStore().keyRing(), signatures)) {
         io.err << archive.errorString() << '\n';
         return Failed;
     }
     const bool json = jsonWanted(args);
     QJsonArray array;
     if (!json)
-        io.out << CsvText::record({QStringLiteral("Download"), QStringLiteral("Site"),
+        io.out << csvRecord({QStringLiteral("Download"), QStringLiteral("Site"),
                                    QStringLiteral("Lock"), QStringLiteral("Downloaded"),
-                                   QStringLiteral("Events")});
+                                   QStringLiteral("Events"), QStringLiteral("Signature")});
     for (const ArchiveDownload &d : downloads) {
         const QString site = d.site.isEmpty() ? notAssignedText() : d.site;
         const QString lock = d.code == KeypadAddress ? Catalogue::deviceName(d.code) : d.serial;
         const QString when = timeText(d.downloadedAt, args);
+        const QString signature = ArchiveSignatures::columnText(
+            signatures.value(d.id, AuditSignature::Status::NotSigned));
         if (json)
             array.append(QJsonObject{{QStringLiteral("download"), double(d.id)},
                                      {QStringLiteral("site"), site},
                                      {QStringLiteral("lock"), lock},
                                      {QStringLiteral("downloaded"), when},
-                                     {QStringLiteral("events"), d.events}});
+                                     {QStringLiteral("events"), d.events},
+                                     {QStringLiteral("signature"), signature}});
         else
-            io.out << CsvText::record(
-                {QString::number(d.id), site, lock, when, QString::number(d.events)});
+            io.out << csvRecord(
+                {QString::number(d.id), site, lock, when, QString::number(d.events), signature});
     }
     if (json)
         io.out << jsonText(array);
@@ -325,16 +387,19 @@ int runArchive(const Arguments &args, Output &io)
 }
 
 int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const QString &source,
-                     Output &io)
+                     Output &io, const QByteArray &signature)
 {
     if (!args.options.contains(ArchiveOption))
         return Ok;
     ArchiveDatabase archive(args.value(ArchiveOption, QString()));
-    if (!openArchive(archive, io))
+    if (!openArchive(archive, io, ArchiveDatabase::Access::Write))
         return Failed;
     ArchiveImportRequest request;
     request.fileBytes = fileBytes;
     request.source = ArchiveImporter::sourceOf(source);
+    request.signature = signature;
+    if (!signature.isEmpty())
+        request.keys = SigningKeyStore().keyRing();
     const ArchiveImportResult result = ArchiveImporter(archive).import(request);
     switch (result.status) {
     case ArchiveImportResult::Imported:

@@ -67,8 +67,13 @@ int runReadKey(const Arguments &args, Output &io)
         return status;
     io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
            << '\n';
-    return archiveFileBytes(args, AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption)),
-                            interfaceSource(args), io);
+    const QByteArray bytes = AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption));
+    QByteArray signature;
+    const int signedStatus = signWrittenFile(
+        target, bytes, {held->identity.lockSerialNumber, held->identity.downloadTime, {}, {}}, io,
+        &signature);
+    const int archived = archiveFileBytes(args, bytes, interfaceSource(args), io, signature);
+    return signedStatus != Ok ? signedStatus : archived;
 }
 
 int runCreateKey(const Arguments &args, Output &io)

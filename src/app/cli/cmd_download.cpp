@@ -116,12 +116,17 @@ int runDownload(const Arguments &args, Output &io)
         return status;
     io.err << held->keypadList.size() + held->lockList.size() << " records saved in " << target
            << '\n';
-    const int archived =
-        archiveFileBytes(args, AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption)),
-                         interfaceSource(args), io);
+    const QByteArray bytes = AuditFileWriter::toBytes(AuditFile::fromHeld(*held, caption));
+    QByteArray signature;
+    const int signedStatus = signWrittenFile(
+        target, bytes, {held->identity.lockSerialNumber, held->identity.downloadTime, {}, {}}, io,
+        &signature);
+    const int archived = archiveFileBytes(args, bytes, interfaceSource(args), io, signature);
     // A download that may miss a record, or whose end the keypad did not
     // confirm, is still archived (it is what the lock gave), and still
     // reported as such.
+    if (signedStatus != Ok)
+        return signedStatus;
     return archived == Ok && warned ? Incomplete : archived;
 }
 

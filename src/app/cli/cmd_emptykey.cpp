@@ -31,7 +31,8 @@ int runEmptyKey(const Arguments &args, Output &io)
         printFileProblem(io, target, problem);
         return Failed;
     }
-    return Ok;
+    // An empty key belongs to no lock yet and carries no download time.
+    return signWrittenFile(target, image, {}, io);
 }
 
 } // namespace Cli

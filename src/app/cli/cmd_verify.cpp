@@ -1,9 +1,33 @@
 // vkl-audit-cli verify: checks a file without showing it.
 #include "clicommand.h"
 
+#include "signing/signingkeystore.h"
+
 #include <QFileInfo>
 
 namespace Cli {
+
+namespace {
+
+QString signatureLine(const AuditSignature::Check &check)
+{
+    using AuditSignature::Status;
+    switch (check.status) {
+    case Status::ThisInstallation:
+        return QStringLiteral("signed by this installation's key (%1)").arg(check.keyId);
+    case Status::Trusted:
+        return QStringLiteral("signed by a trusted key (%1, %2)").arg(check.keyId, check.keyFile);
+    case Status::UnknownKey:
+        return QStringLiteral("signed by an unknown key (%1), not checked").arg(check.keyId);
+    case Status::Changed:
+        return QStringLiteral("changed after signing (%1)").arg(check.detail);
+    case Status::NotSigned:
+        break;
+    }
+    return QStringLiteral("not signed");
+}
+
+} // namespace
 
 int runVerify(const Arguments &args, Output &io)
 {
@@ -23,6 +47,18 @@ int runVerify(const Arguments &args, Output &io)
         io.out << "digest: " << (reader.digestOk() ? "ok" : "does not match") << '\n';
     else
         io.out << "digest: missing\n";
+    // The bytes as read are what a signature covers, valid or not.
+    SigningKeyStore store;
+    const AuditSignature::KeyRing keys =
+        store.keyRing(args.value(QStringLiteral("--trusted"), QString()));
+    for (const QString &problem : keys.problems)
+        io.err << "vkl-audit-cli: " << problem << '\n';
+    const AuditSignature::Check signature =
+        AuditSignature::checkFile(fileName, reader.bytes(), keys);
+    io.out << "signature: " << signatureLine(signature) << '\n';
+    if (!signature.trustedComment.isEmpty())
+        io.out << "signed: " << signature.trustedComment << '\n';
+    const bool changed = signature.status == AuditSignature::Status::Changed;
     switch (reader.extension()) {
     case AuditFileReader::Extension::None:
         io.out << "extension: none\n";
@@ -42,7 +78,7 @@ int runVerify(const Arguments &args, Output &io)
         io.out << "result: not valid (" << reader.detail() << ")\n";
         io.err << document.errorString() << '\n';
         printFileProblem(io, fileName, reader.fileProblem());
-        return Failed;
+        return changed ? SignatureBroken : Failed;
     }
     if (!data.isKeyFile())
         io.out << "combined periods: " << (document.held().combinedPeriods ? "yes" : "no") << '\n';
@@ -59,14 +95,20 @@ int runVerify(const Arguments &args, Output &io)
     if (document.keyDataError()) {
         io.out << "result: not valid (Dallas key data error)\n";
         io.err << document.messages().join(QLatin1Char('\n')) << '\n';
-        return Failed;
+        return changed ? SignatureBroken : Failed;
     }
     if (reader.extension() == AuditFileReader::Extension::Missing) {
         io.out << "result: valid, records beyond the first 5625 missing\n";
         io.err << AuditFile::missingExtensionText() << '\n';
-        return MissingRecords;
+        if (changed)
+            io.err << "vkl-audit-cli: " << fileName << ": changed after signing\n";
+        return changed ? SignatureBroken : MissingRecords;
     }
     io.out << "result: valid\n";
+    if (changed) {
+        io.err << "vkl-audit-cli: " << fileName << ": changed after signing\n";
+        return SignatureBroken;
+    }
     return Ok;
 }
 
