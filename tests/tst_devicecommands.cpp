@@ -585,6 +585,7 @@ void TestDeviceCommands::cancelRestoresTheScreen()
     const QList<int> visible = visibleRows(*bench.window);
     const QStringList panel = panelTexts(bench.ui());
     const QString title = bench.window->windowTitle();
+    const QString signature = bench.window->signatureLabel()->text();
     const QByteArray bytes = bench.window->heldAuditFileBytes();
     QVERIFY(!rows.isEmpty());
     QVERIFY(filtered ? visible.size() < rows.size() : visible.size() == rows.size());
@@ -615,6 +616,7 @@ void TestDeviceCommands::cancelRestoresTheScreen()
     QCOMPARE(visibleRows(*bench.window), visible);
     QCOMPARE(panelTexts(bench.ui()), panel);
     QCOMPARE(bench.window->windowTitle(), title);
+    QCOMPARE(bench.window->signatureLabel()->text(), signature);
     QCOMPARE(bench.window->heldAuditFileBytes(), bytes);
     QVERIFY(!bench.window->hasUnsavedDeviceAudit());
 }

@@ -34,6 +34,11 @@ std::unique_ptr<ScreenState> MainWindow::captureScreen() const
     state->newerRows = m_newerRows;
     state->olderRows = m_olderRows;
     state->currentTab = ui->tabWidget->currentIndex();
+    state->deviceAudit = m_deviceAudit;
+    state->openedSignature = m_openedSignature;
+    state->signature = m_signature;
+    state->signatureShown = m_signatureShown;
+    state->signatureFile = m_signatureFile;
     return state;
 }
 
@@ -80,5 +85,11 @@ void MainWindow::restoreScreen(const ScreenState &state)
     m_openedFileBytes = state.openedFileBytes;
     m_unsavedDeviceAudit = state.unsavedDeviceAudit;
     showTitle(state.titleFileName);
+    m_deviceAudit = state.deviceAudit;
+    m_openedSignature = state.openedSignature;
+    m_signature = state.signature;
+    m_signatureShown = state.signatureShown;
+    m_signatureFile = state.signatureFile;
+    showSignature();
     ui->tabWidget->setCurrentIndex(state.currentTab);
 }

@@ -2,6 +2,7 @@
 
 #include "activity/activitycounts.h"
 #include "audit/heldaudit.h"
+#include "signing/auditsignature.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -27,4 +28,11 @@ struct ScreenState
     int newerRows = 0;
     int olderRows = 0;
     int currentTab = 0;
+    // The signature of the audit on screen, as the Configuration tab and the
+    // title showed it.
+    bool deviceAudit = false;
+    QByteArray openedSignature;
+    AuditSignature::Check signature;
+    bool signatureShown = false;
+    QString signatureFile;
 };
