@@ -201,6 +201,35 @@ private slots:
         QCOMPARE(back, files[1]);
     }
 
+    // A download that had trouble on the line (here: a record read again)
+    // is archived with that fact; the rows it brought first are marked, the
+    // rows a later download added are not.
+    void downloadWithWarning()
+    {
+        ArchiveDatabase archive(m_location);
+        QVERIFY2(archive.open(), qPrintable(archive.errorString()));
+        ArchiveImporter importer(archive);
+        ArchiveImportRequest first;
+        first.fileBytes = downloadFile("K1", timelineRecords(0, 99), at(5));
+        first.warning = QStringLiteral("record 51 read again");
+        QCOMPARE(importer.import(first).status, ArchiveImportResult::Imported);
+        ArchiveImportRequest later;
+        later.fileBytes = downloadFile("K1", timelineRecords(50, 120), at(9));
+        QCOMPARE(importer.import(later).status, ArchiveImportResult::Imported);
+
+        ArchiveQueries queries(archive);
+        QVector<ArchiveDevice> devices;
+        QVERIFY(queries.lockBySerial(QStringLiteral("K1"), devices));
+        QVector<ArchiveHistoryRow> rows;
+        QVERIFY(queries.history(devices, rows));
+        QCOMPARE(rows.size(), 121);
+        for (int i = 0; i < rows.size(); ++i) {
+            const bool fromLater = i <= 20; // records 120..100
+            QCOMPARE(rows[i].downloadId, fromLater ? qint64(2) : qint64(1));
+            QCOMPARE(rows[i].withWarning, !fromLater);
+        }
+    }
+
     // A failure at the very end of an import leaves the archive as it was,
     // and the numbering of downloads goes on without a gap.
     void failedImportChangesNothing()

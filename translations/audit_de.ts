@@ -327,6 +327,10 @@
         <source>Activity chart</source>
         <translation>Aktivitätsdiagramm</translation>
     </message>
+    <message>
+        <source>with warning</source>
+        <translation>mit Warnung</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -327,6 +327,10 @@
         <source>Activity chart</source>
         <translation>Activity chart</translation>
     </message>
+    <message>
+        <source>with warning</source>
+        <translation>with warning</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -327,6 +327,10 @@
         <source>Activity chart</source>
         <translation>Gráfico de actividad</translation>
     </message>
+    <message>
+        <source>with warning</source>
+        <translation>con aviso</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

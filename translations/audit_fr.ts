@@ -327,6 +327,10 @@
         <source>Activity chart</source>
         <translation>Graphique d&apos;activité</translation>
     </message>
+    <message>
+        <source>with warning</source>
+        <translation>avec avertissement</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

@@ -327,6 +327,10 @@
         <source>Activity chart</source>
         <translation>Grafico attività</translation>
     </message>
+    <message>
+        <source>with warning</source>
+        <translation>con avviso</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

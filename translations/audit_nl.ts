@@ -327,6 +327,10 @@
         <source>Activity chart</source>
         <translation>Activiteitsgrafiek</translation>
     </message>
+    <message>
+        <source>with warning</source>
+        <translation>met waarschuwing</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveSettingsBox</name>

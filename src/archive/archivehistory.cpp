@@ -160,7 +160,8 @@ namespace {
 // it keeps are found again in order.
 QVector<ArchiveHistoryRow> decodeDevice(const ArchiveDevice &device, const QByteArray &records,
                                         const QVector<qint64> &downloadOf,
-                                        const QVector<qint64> &timeOf)
+                                        const QVector<qint64> &timeOf,
+                                        const QVector<bool> &warnedOf)
 {
     AuditEventList keypad, decoded;
     const quint8 code = device.code == KeypadAddress ? KeypadAddress : 1;
@@ -175,7 +176,7 @@ QVector<ArchiveHistoryRow> decodeDevice(const ArchiveDevice &device, const QByte
         while (i < decoded.size() && (decoded[i].time != e.time || decoded[i].event != e.event))
             ++i;
         const int at = qMin(i, decoded.size() - 1);
-        rows.append({e, downloadOf.value(at), timeOf.value(at), device.serial});
+        rows.append({e, downloadOf.value(at), timeOf.value(at), device.serial, warnedOf.value(at)});
         ++i;
     }
     return rows;
@@ -190,22 +191,24 @@ bool ArchiveQueries::history(const QVector<ArchiveDevice> &devices,
     QVector<QVector<ArchiveHistoryRow>> perDevice;
     for (const ArchiveDevice &device : devices) {
         ArchiveSql q(m_archive,
-                     QStringLiteral("SELECT s.data, s.download_id, d.downloaded_at FROM segments "
-                                    "s JOIN downloads d ON d.id = s.download_id WHERE s.device_id "
-                                    "= ? ORDER BY s.ord"),
+                     QStringLiteral("SELECT s.data, s.download_id, d.downloaded_at, d.warning "
+                                    "FROM segments s JOIN downloads d ON d.id = s.download_id "
+                                    "WHERE s.device_id = ? ORDER BY s.ord"),
                      {device.id});
         if (!q.ok())
             return false;
         QByteArray records;
         QVector<qint64> downloadOf, timeOf;
+        QVector<bool> warnedOf;
         while (q.next()) {
             const QByteArray data = q.value(0).toByteArray();
             const int count = data.size() / HistoryAlignment::RecordSize;
             records += data;
             downloadOf.insert(downloadOf.size(), count, q.value(1).toLongLong());
             timeOf.insert(timeOf.size(), count, q.value(2).toLongLong());
+            warnedOf.insert(warnedOf.size(), count, !q.value(3).toString().isEmpty());
         }
-        perDevice << decodeDevice(device, records, downloadOf, timeOf);
+        perDevice << decodeDevice(device, records, downloadOf, timeOf, warnedOf);
     }
     if (perDevice.size() == 1) {
         rows = perDevice.first();

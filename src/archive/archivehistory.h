@@ -39,6 +39,10 @@ struct ArchiveHistoryRow
     qint64 downloadId = 0; // the first download that brought the record
     qint64 firstSeen = 0;  // that download's time, seconds since 2000-01-01
     QString serial;        // the lock's serial number; empty for a keypad
+    // That download had trouble on the line (a record read again, or one
+    // that may be missing): a later download of the same records shows
+    // whether the history is whole there.
+    bool withWarning = false;
 };
 
 struct ArchiveDevice

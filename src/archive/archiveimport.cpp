@@ -1,8 +1,8 @@
 #include "archiveimport.h"
 
 #include "archivedatabase.h"
-#include "archivesignatures.h"
 #include "archivehistory.h"
+#include "archivesignatures.h"
 #include "archivesql.h"
 #include "historyalignment.h"
 
@@ -281,11 +281,12 @@ bool ImportRun::run(const AuditDocument &document, const QString &digest)
         ArchiveSql insert(
             m_archive,
             QStringLiteral("INSERT INTO downloads (id, digest, kind, code, serial, device_id, "
-                           "site_id, downloaded_at, archived_at, source, events, new_events, file) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "site_id, downloaded_at, archived_at, source, events, new_events, file, "
+                           "warning) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {id, digest, int(document.file().kind), code, serial, device, site, downloadedAt,
              QDateTime::currentDateTimeUtc().toString(Qt::ISODate), m_request.source,
-             m_result.events, m_result.newEvents(), m_request.fileBytes});
+             m_result.events, m_result.newEvents(), m_request.fileBytes,
+             m_request.warning.isEmpty() ? QVariant() : QVariant(m_request.warning)});
         if (!insert.ok())
             return false;
     }

@@ -31,6 +31,9 @@ struct ArchiveImportRequest
     // The file's signature (.minisig text; empty: none) and the keys that check it.
     QByteArray signature = {};
     AuditSignature::KeyRing keys = {};
+    // What the download session noted (records read again, warnings); empty
+    // when the line gave no trouble.
+    QString warning = {};
 };
 
 struct ArchiveImportResult

@@ -174,7 +174,14 @@ bool bringUpToDate(ArchiveDatabase &archive)
             ok = ok && exec(archive, QStringLiteral("INSERT INTO archive_schema (version) "
                                                     "VALUES (2)"));
         }
-        // Later versions add their step here: if (ok && version == 2) ...
+        // Version 3: what went wrong on the line during a download (records
+        // read again, a record that may be missing); empty when nothing did.
+        if (ok && version == 2) {
+            ok = exec(archive, QStringLiteral("ALTER TABLE downloads ADD COLUMN warning TEXT"));
+            ok = ok && exec(archive, QStringLiteral("INSERT INTO archive_schema (version) "
+                                                    "VALUES (3)"));
+        }
+        // Later versions add their step here: if (ok && version == 3) ...
         if (!ok) {
             const QString error = archive.errorString();
             archive.rollback();

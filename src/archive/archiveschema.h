@@ -7,7 +7,7 @@ class ArchiveDatabase;
 // write transaction, so an interrupted upgrade leaves the previous version.
 namespace ArchiveSchema {
 
-constexpr int CurrentVersion = 2;
+constexpr int CurrentVersion = 3;
 
 // Creates or upgrades the schema. False (with the database's errorString set)
 // when the archive belongs to a newer version of the tool, when the database

@@ -337,11 +337,16 @@ void ArchiveDialog::loadHistory()
             cells[HistoryModel::Device] += QLatin1Char(' ') + h.serial;
         // A history comes from a few downloads: each one's text is made once.
         auto known = firstDownloadTexts.constFind(h.downloadId);
-        if (known == firstDownloadTexts.constEnd())
-            known = firstDownloadTexts.insert(
-                h.downloadId, QStringLiteral("%1 (%2)").arg(
-                                  Catalogue::formatEventTime(h.firstSeen, dateFormat, hourFormat),
-                                  QString::number(h.downloadId)));
+        if (known == firstDownloadTexts.constEnd()) {
+            QString text = QStringLiteral("%1 (%2)").arg(
+                Catalogue::formatEventTime(h.firstSeen, dateFormat, hourFormat),
+                QString::number(h.downloadId));
+            // The line gave trouble in that download: this stretch is as
+            // whole as the second reading could make it.
+            if (h.withWarning)
+                text += QLatin1Char(' ') + tr("with warning");
+            known = firstDownloadTexts.insert(h.downloadId, text);
+        }
         cells << *known;
         rows << cells;
     }

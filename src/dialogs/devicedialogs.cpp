@@ -28,12 +28,13 @@ void useProductIcon(QWidget *dialog)
 
 DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const QString &interfaceName,
                                          quint8 *auditImage, quint8 *identityImage, int device,
-                                         int eventCount, int lockFamily)
+                                         int eventCount, int lockFamily, QStringList *notes)
     : ProgressDialog(parent)
 {
     auto *worker = new DownloadAuditWorker(interfaceName, auditImage, identityImage, device,
                                            eventCount, lockFamily, &m_done);
     worker->setFast(fastDownloads());
+    worker->setNotes(notes);
     watchWorker(worker->stopFlag());
     connect(worker, &DownloadAuditWorker::SetText, this, &ProgressDialog::SetText);
     connect(worker, &DownloadAuditWorker::ErrorInformation, this,

@@ -15,8 +15,11 @@ class DownloadAuditDialog : public ProgressDialog
     Q_OBJECT
 
 public:
+    // `notes` (optional) receives what the archive keeps of the download's
+    // trouble on the line.
     DownloadAuditDialog(QWidget *parent, const QString &interfaceName, quint8 *auditImage,
-                        quint8 *identityImage, int device, int eventCount, int lockFamily);
+                        quint8 *identityImage, int device, int eventCount, int lockFamily,
+                        QStringList *notes = nullptr);
 
 public slots:
     void workerFinished();

@@ -301,6 +301,8 @@ private:
 
     // The audit on screen came from a device (download, key read, time lock)
     // and has not been saved since.
+    // What the last download noted of its trouble on the line, for the archive.
+    QStringList m_downloadNotes;
     bool m_unsavedDeviceAudit = false;
     // The bytes of the audit file on screen, as read; empty after anything
     // else filled the window.

@@ -126,6 +126,8 @@ void MainWindow::archiveAfterDevice()
     ArchiveImportRequest request;
     request.fileBytes = heldAuditFileBytes();
     request.source = ArchiveImporter::sourceOf(currentInterfaceName());
+    request.warning = m_downloadNotes.join(QStringLiteral("; "));
+    m_downloadNotes.clear();
     // Signed as it came off the device; without a key it is archived
     // unsigned (Save says why).
     SigningKeyStore keys;

@@ -104,8 +104,10 @@ void MainWindow::runAuditDownload(int lockFamily)
     clearAuditData();
     m_held->auditSource = 1;
 
+    m_downloadNotes.clear();
     DownloadAuditDialog dialog(this, currentInterfaceName(), m_held->auditImage,
-                               m_held->identityImage, device, eventCount, lockFamily);
+                               m_held->identityImage, device, eventCount, lockFamily,
+                               &m_downloadNotes);
     presentDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         restoreScreen(*before);

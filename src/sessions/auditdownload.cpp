@@ -387,6 +387,11 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
         }
     }
 
+    auto note = [&](const QString &text) {
+        if (request.notes)
+            request.notes->append(text);
+    };
+
     // Where a record may have gone by, read again and put it in its place.
     bool cancelled = false;
     if (!reading.repeats.isEmpty()) {
@@ -395,10 +400,16 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
                                     ? readAgain(reader, request.auditImage, records, reading)
                                     : Recovery::NotTried;
         cancelled = result == Recovery::Cancelled;
-        if (result != Recovery::Whole) {
-            for (const RepeatedRequest &r : reading.repeats)
-                bus.warn(r.heard ? SessionText::recordMissing(r.position + 1)
-                                 : SessionText::recordMayBeMissing(r.position + 1));
+        for (const RepeatedRequest &r : reading.repeats) {
+            if (result == Recovery::Whole) {
+                note(QStringLiteral("record %1 read again").arg(r.position + 1));
+                continue;
+            }
+            bus.warn(r.heard ? SessionText::recordMissing(r.position + 1)
+                             : SessionText::recordMayBeMissing(r.position + 1));
+            note(QStringLiteral("record %1 %2")
+                     .arg(r.position + 1)
+                     .arg(r.heard ? QStringLiteral("missing") : QStringLiteral("may be missing")));
         }
     }
 
@@ -412,5 +423,8 @@ bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const Sto
     }
     if (!step(stepValue * 100))
         return false;
-    return bus.endKeypadSession(seed);
+    const bool ended = bus.endKeypadSession(seed);
+    if (!bus.endConfirmed())
+        note(QStringLiteral("end of session not confirmed"));
+    return ended;
 }

@@ -109,6 +109,7 @@ bool BusExchange::endKeypadSession(quint8 seed)
     const int length = FrameCodec::buildEndSessionRequest(frame, sizeof frame, seed);
     exchangeTwice(frame, length, reply, seed, ReplyNeed::atLeast(BusReply::Code + 1));
     const bool confirmed = m_usable && reply[BusReply::Code] == BusReply::EndSessionOk;
+    m_endConfirmed = confirmed;
     m_link.close();
     m_reporter.errorInformation(SessionText::done(), false);
     if (!confirmed)

@@ -83,6 +83,9 @@ public:
     // reply was lost, and a complete download is never thrown away for that.
     // Returns true.
     bool endKeypadSession(quint8 seed);
+    // Whether the keypad confirmed the end of the session (after
+    // endKeypadSession).
+    bool endConfirmed() const { return m_endConfirmed; }
 
     UsbLink &link() { return m_link; }
     SessionReporter &reporter() { return m_reporter; }
@@ -98,6 +101,7 @@ private:
     bool m_repeated = false;
     bool m_heardBeforeRepeat = false;
     bool m_fast = false;
+    bool m_endConfirmed = false;
     QStringList m_warnings;
 };
 

@@ -34,6 +34,9 @@ public:
     std::shared_ptr<StopFlag> stopFlag() const { return m_stop; }
     // Fast mode for the session (the "FastDownloads" setting).
     void setFast(bool fast) { m_request.fast = fast; }
+    // Where the session notes its trouble on the line for the archive
+    // (owned by the caller, read after the session).
+    void setNotes(QStringList *notes) { m_request.notes = notes; }
 
 private:
     QString m_interfaceName;

@@ -25,6 +25,10 @@ struct AuditDownloadRequest
     bool recover = true;
     // Fast mode (see BusExchange::setFast): off unless the user asks.
     bool fast = false;
+    // When given: what the archive keeps of the download's trouble on the
+    // line, in English ("record 7012 read again", "record 7012 may be
+    // missing", "end of session not confirmed"); empty when there was none.
+    QStringList *notes = nullptr;
 };
 bool downloadAudit(UsbLink &link, const AuditDownloadRequest &request, const StopFlag &stop,
                    SessionReporter &reporter);

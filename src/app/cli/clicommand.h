@@ -132,6 +132,7 @@ QVector<OptionSpec> archiveCommandOptions();
 // archive (`source` names the interface used) with its signature; without
 // it, does nothing.
 int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const QString &source,
-                     Output &io, const QByteArray &signature = QByteArray());
+                     Output &io, const QByteArray &signature = QByteArray(),
+                     const QString &warning = QString());
 
 } // namespace Cli

@@ -10,8 +10,8 @@
 #include "audit/catalogue.h"
 #include "documents/auditfile.h"
 #include "documents/csvtext.h"
-#include "signing/signingkeystore.h"
 #include "files/pathcheck.h"
+#include "signing/signingkeystore.h"
 
 #include <QDate>
 #include <QFile>
@@ -300,8 +300,8 @@ int runDownloads(const Arguments &args, Output &io)
     QJsonArray array;
     if (!json)
         io.out << csvRecord({QStringLiteral("Download"), QStringLiteral("Site"),
-                                   QStringLiteral("Lock"), QStringLiteral("Downloaded"),
-                                   QStringLiteral("Events"), QStringLiteral("Signature")});
+                             QStringLiteral("Lock"), QStringLiteral("Downloaded"),
+                             QStringLiteral("Events"), QStringLiteral("Signature")});
     for (const ArchiveDownload &d : downloads) {
         const QString site = d.site.isEmpty() ? notAssignedText() : d.site;
         const QString lock = d.code == KeypadAddress ? Catalogue::deviceName(d.code) : d.serial;
@@ -387,7 +387,7 @@ int runArchive(const Arguments &args, Output &io)
 }
 
 int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const QString &source,
-                     Output &io, const QByteArray &signature)
+                     Output &io, const QByteArray &signature, const QString &warning)
 {
     if (!args.options.contains(ArchiveOption))
         return Ok;
@@ -398,6 +398,7 @@ int archiveFileBytes(const Arguments &args, const QByteArray &fileBytes, const Q
     request.fileBytes = fileBytes;
     request.source = ArchiveImporter::sourceOf(source);
     request.signature = signature;
+    request.warning = warning;
     if (!signature.isEmpty())
         request.keys = SigningKeyStore().keyRing();
     const ArchiveImportResult result = ArchiveImporter(archive).import(request);

@@ -88,6 +88,8 @@ int runDownload(const Arguments &args, Output &io)
     request.eventCount = count;
     request.lockFamily = family;
     request.recover = !args.options.contains(QStringLiteral("--no-recover"));
+    QStringList notes;
+    request.notes = &notes;
     request.fast = args.options.contains(QStringLiteral("--fast"));
 
     InterruptGuard guard;
@@ -121,7 +123,8 @@ int runDownload(const Arguments &args, Output &io)
     const int signedStatus = signWrittenFile(
         target, bytes, {held->identity.lockSerialNumber, held->identity.downloadTime, {}, {}}, io,
         &signature);
-    const int archived = archiveFileBytes(args, bytes, interfaceSource(args), io, signature);
+    const int archived = archiveFileBytes(args, bytes, interfaceSource(args), io, signature,
+                                          notes.join(QStringLiteral("; ")));
     // A download that may miss a record, or whose end the keypad did not
     // confirm, is still archived (it is what the lock gave), and still
     // reported as such.
