@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QStandardItemModel>
+#include <QValueAxis>
 #include <QtTest>
 
 using namespace EventFixtures;
@@ -98,6 +99,9 @@ private slots:
     void clickOnAnHourOfTheWeek();
     void savesImagesOfTheExpectedSize();
     void reportGainsTheChartOnlyWhenShown();
+    void countAxisReadsWholeCounts_data();
+    void countAxisReadsWholeCounts();
+    void hourLabelsFollowTheHourFormat();
 
 private:
     TestHome m_home;
@@ -353,6 +357,59 @@ void TestActivityChart::reportGainsTheChartOnlyWhenShown()
     QVERIFY2(first.contains(QStringLiteral("Wrong attempts")), qPrintable(first));
     QVERIFY(!first.contains(QStringLiteral("Bolt open (5)")));
     QVERIFY(first.contains(QStringLiteral("1 of 2")) || first.contains(QStringLiteral("of 2")));
+}
+
+void TestActivityChart::countAxisReadsWholeCounts_data()
+{
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QStringList>("ticks");
+    QTest::newRow("empty") << 0 << QStringList{"0", "1"};
+    QTest::newRow("one") << 1 << QStringList{"0", "1"};
+    QTest::newRow("three") << 3 << QStringList{"0", "1", "2", "3"};
+    QTest::newRow("seven") << 7 << QStringList{"0", "2", "4", "6", "8"};
+    QTest::newRow("thirteen") << 13 << QStringList{"0", "5", "10", "15"};
+    QTest::newRow("many") << 1234 << QStringList{"0", "500", "1000", "1500"};
+}
+
+void TestActivityChart::countAxisReadsWholeCounts()
+{
+    // Every tick of the count axis is a whole count from 0: no axis reads
+    // the same number twice.
+    QFETCH(int, events);
+    QFETCH(QStringList, ticks);
+    AuditEventList list;
+    for (int i = 0; i < events; ++i) {
+        AuditEvent event;
+        event.time = 86400 * 10 + i;
+        event.event = 5;
+        event.device = 1;
+        list << event;
+    }
+    QtCharts::QChart chart;
+    Activity::fillChart(&chart, Activity::Counts::of(list), Activity::ChartStyle());
+    QtCharts::QValueAxis *axis = nullptr;
+    for (QtCharts::QAbstractAxis *candidate : chart.axes(Qt::Vertical))
+        axis = qobject_cast<QtCharts::QValueAxis *>(candidate);
+    QVERIFY(axis);
+    QCOMPARE(axis->min(), 0.0);
+    QStringList shown;
+    const qreal step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+    for (int i = 0; i < axis->tickCount(); ++i)
+        shown << QString::asprintf(qPrintable(axis->labelFormat()), int(qRound(i * step)));
+    QCOMPARE(shown, ticks);
+    QCOMPARE(step, qreal(qRound(step)));
+}
+
+void TestActivityChart::hourLabelsFollowTheHourFormat()
+{
+    const Activity::Counts counts = Activity::Counts::of({});
+    const QStringList h24 = Activity::barLabels(counts, Activity::View::ByHour, 0, 0);
+    const QStringList h12 = Activity::barLabels(counts, Activity::View::ByHour, 0, 1);
+    QCOMPARE(h24.value(0), QStringLiteral("Mon 00"));
+    QCOMPARE(h24.value(12), QStringLiteral("Mon 12"));
+    QCOMPARE(h12.value(0), QStringLiteral("Mon 12 AM"));
+    QCOMPARE(h12.value(12), QStringLiteral("Mon 12 PM"));
+    QCOMPARE(h12.value(24 + 13), QStringLiteral("Tue 01 PM"));
 }
 
 QTEST_MAIN(TestActivityChart)

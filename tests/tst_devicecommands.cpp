@@ -4,8 +4,10 @@
 
 #include "simsupport.h"
 #include "testsupport.h"
+#include "windowsupport.h"
 
 #include "audit/dallaskeyimage.h"
+#include "base/appinfo.h"
 #include "dialogs/progressdialog.h"
 #include "dialogs/selectlockdialog.h"
 #include "dialogs/userslogdialog.h"
@@ -14,11 +16,14 @@
 #include "mainwindow/settingsdialog.h"
 #include "ui_mainwindow.h"
 #include "widgets/filedialogs.h"
+#include "widgets/qchecklist.h"
 #include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,7 +61,9 @@ public:
     bool cancelSelection = false;
     bool exitUsersLog = true;
     QVector<QStringList> usersLogRows; // the users-log table when Exit was pressed
-    QStringList usersLogMisfits;       // headers and cells of that table cut by their column
+    QString usersLogTitle;             // the users-log dialog's title
+    QString usersLogExport;      // when set: exported to this name + ".xlsx" and ".pdf" before Exit
+    QStringList usersLogMisfits; // headers and cells of that table cut by their column
     bool exitPressed = false;
     std::function<void(QDialog *)> onProgress;
     bool timedOut = false;
@@ -143,6 +150,15 @@ private:
                             usersLogMisfits << cells.last();
                     }
                     usersLogRows << cells;
+                }
+                usersLogTitle = log->windowTitle();
+                if (!usersLogExport.isEmpty()) {
+                    QVERIFY(
+                        log->findChild<QPushButton *>(QStringLiteral("btnExport"))->isEnabled());
+                    FileDialogs::setNextFileName(usersLogExport + QStringLiteral(".xlsx"));
+                    log->exportXlsx();
+                    FileDialogs::setNextFileName(usersLogExport + QStringLiteral(".pdf"));
+                    log->exportPdf();
                 }
                 exitPressed = true;
                 log->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
@@ -263,6 +279,8 @@ private slots:
     void unconfirmedEndKeepsTheDownload();
     void fastDownloadsFromTheSettings();
     void auditCancelLeavesAnEmptyTable();
+    void cancelRestoresTheScreen_data();
+    void cancelRestoresTheScreen();
     void savedDownloadReopens();
     void timeLock_data();
     void timeLock();
@@ -281,6 +299,7 @@ private slots:
     void noInterface();
     void secondInterfaceSelected_data();
     void secondInterfaceSelected();
+    void demoInterfaceSaysDemo();
     void unsavedDownloadIsAskedFor_data();
     void unsavedDownloadIsAskedFor();
     void cancelledLockSelectionKeepsTheAudit();
@@ -536,6 +555,72 @@ void TestDeviceCommands::auditCancelLeavesAnEmptyTable()
     QVERIFY(!sent.contains(0xA3));
 }
 
+void TestDeviceCommands::cancelRestoresTheScreen_data()
+{
+    QTest::addColumn<bool>("keyRead");
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("download cancelled") << false << false;
+    QTest::newRow("download cancelled, filter set") << false << true;
+    QTest::newRow("key read cancelled") << true << false;
+}
+
+void TestDeviceCommands::cancelRestoresTheScreen()
+{
+    // An audit saved to a file and opened again, as a technician keeps it
+    // on screen while reading another lock.
+    QFETCH(bool, keyRead);
+    QFETCH(bool, filtered);
+    Bench bench(testSimulation(testInstallation()));
+    downloadLock3(bench);
+    const QString file = bench.home.path() + QStringLiteral("/lock3.aud");
+    QVERIFY(bench.window->saveAuditFile(file));
+    QVERIFY(bench.window->openAuditFile(file));
+    if (filtered) {
+        auto *table = bench.ui()->tableWidget;
+        auto *events = bench.window->findChildren<QCheckList *>().at(2);
+        events->checkOnly({table->item(0, 4)->text()});
+        bench.window->onSetFilter();
+    }
+    const QVector<QStringList> rows = tableTexts(bench.ui()->tableWidget);
+    const QList<int> visible = visibleRows(*bench.window);
+    const QStringList panel = panelTexts(bench.ui());
+    const QString title = bench.window->windowTitle();
+    const QString signature = bench.window->signatureLabel()->text();
+    const QByteArray bytes = bench.window->heldAuditFileBytes();
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(filtered ? visible.size() < rows.size() : visible.size() == rows.size());
+
+    if (keyRead)
+        bench.sim->interface().key.reset(); // waits for a key until cancelled
+    else
+        bench.gate->holdAt(busRequest(0x7E, 3), 10);
+    ModalDriver driver(bench.gate.get());
+    driver.device = 3;
+    bool cancelled = false;
+    driver.onProgress = [&](QDialog *dialog) {
+        if (cancelled || (!keyRead && !bench.gate->isHolding()))
+            return;
+        cancelled = true;
+        dialog->findChild<QPushButton *>(QStringLiteral("buttonCancel"))->click();
+        bench.gate->release();
+    };
+    if (keyRead)
+        bench.window->on_toolButton_2_clicked();
+    else
+        bench.window->onTechAuditDl();
+    QVERIFY(!driver.timedOut);
+    QVERIFY(cancelled);
+    QCOMPARE(driver.boxes, QStringList());
+
+    QCOMPARE(tableTexts(bench.ui()->tableWidget), rows);
+    QCOMPARE(visibleRows(*bench.window), visible);
+    QCOMPARE(panelTexts(bench.ui()), panel);
+    QCOMPARE(bench.window->windowTitle(), title);
+    QCOMPARE(bench.window->signatureLabel()->text(), signature);
+    QCOMPARE(bench.window->heldAuditFileBytes(), bytes);
+    QVERIFY(!bench.window->hasUnsavedDeviceAudit());
+}
+
 void TestDeviceCommands::savedDownloadReopens()
 {
     Sim::Installation inst = testInstallation();
@@ -735,10 +820,11 @@ void TestDeviceCommands::createKey()
     (bench.window.get()->*command)();
     QVERIFY(!driver.timedOut);
 
-    // The write dialog closes without showing its "Done".
+    // A write that ended well says so.
     const QString question = QStringLiteral("question: Warning: this operation will delete all "
                                             "data in Dallas key. Do you want to proceed?");
-    QCOMPARE(driver.boxes, QStringList{question});
+    QCOMPARE(driver.boxes, proceed ? (QStringList{question, QStringLiteral("information: Done")})
+                                   : QStringList{question});
     QByteArray empty(8192, '\0');
     DallasKey::buildEmptyKeyImage(quint8(marker), reinterpret_cast<quint8 *>(empty.data()));
     const QByteArray image = held(bench.data().dallasKeyImage, HeldAudit::DallasKeyImageSize);
@@ -746,7 +832,8 @@ void TestDeviceCommands::createKey()
     // key audit): the empty key is built apart from it.
     QCOMPARE(image, QByteArray(8192, char(0x3C)));
     if (proceed) {
-        QCOMPARE(driver.dialogs.last(), QStringLiteral("WriteDallasDialog"));
+        QCOMPARE(driver.dialogs.mid(driver.dialogs.size() - 2),
+                 (QStringList{QStringLiteral("WriteDallasDialog"), QStringLiteral("QMessageBox")}));
         QCOMPARE(bench.sim->interface().key->memory, empty);
     } else {
         QCOMPARE(driver.dialogs, QStringList{QStringLiteral("QMessageBox")});
@@ -764,7 +851,7 @@ void TestDeviceCommands::createFillAndReadKey()
     {
         ModalDriver driver;
         bench.window->onDigiAudit();
-        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.size(), 2); // the question and "Done"
     }
     // The technician takes the key to lock 1, which fills it.
     const Sim::DeviceTime filled = Sim::deviceTime(2024, 6, 14, 17, 45, 0);
@@ -790,6 +877,13 @@ void TestDeviceCommands::createFillAndReadKey()
              QStringLiteral("Download time and date: 14/06/2024 17.45.00"));
     QCOMPARE(bench.ui()->labelLockSN->text(), QStringLiteral("T00000001"));
     QCOMPARE(bench.ui()->labelLockName->text(), QStringLiteral("FIRST"));
+    // Save and export offer the lock's serial and the download date.
+    FileDialogs::setNextFileName(QString());
+    bench.window->on_buttonSave_clicked();
+    QCOMPARE(FileDialogs::lastSuggestedName(), QStringLiteral("T00000001_2024-06-14.aud"));
+    FileDialogs::setNextFileName(QString());
+    bench.window->onExportPdf();
+    QCOMPARE(FileDialogs::lastSuggestedName(), QStringLiteral("T00000001_2024-06-14.pdf"));
     QCOMPARE(bench.ui()->tableWidget_2->rowCount(), 2);
 }
 
@@ -857,7 +951,9 @@ void TestDeviceCommands::keyRemovedMidTransfer()
     bench.window->on_toolButton_2_clicked();
     QVERIFY(!driver.timedOut);
     QCOMPARE(driver.boxes, QStringList{QStringLiteral("critical: Communication error")});
-    QCOMPARE(bench.ui()->tableWidget->rowCount(), 0);
+    // A failed read leaves what was on screen, and nothing of the half-read key.
+    QCOMPARE(bench.ui()->tableWidget->rowCount(), 1);
+    QCOMPARE(bench.data().eventList, AuditEventList{AuditEvent{}});
     QCOMPARE(bench.ui()->labelLockSN->text(), QString());
 }
 
@@ -868,11 +964,19 @@ void TestDeviceCommands::usersLog()
     Bench bench(Sim::Simulation::makeDemoInstallation());
     ModalDriver driver;
     driver.device = 1;
+    driver.usersLogExport = bench.home.path() + QStringLiteral("/log");
     bench.window->onLogDl();
     QVERIFY(!driver.timedOut);
     QCOMPARE(driver.dialogs,
              (QStringList{QStringLiteral("SelectLockDialog2"), QStringLiteral("UsersLogDialog")}));
     QCOMPARE(driver.boxes, QStringList());
+    // The window names its lock, and the log leaves it as a workbook and a
+    // report.
+    QCOMPARE(driver.usersLogTitle, QStringLiteral("Brinvale VKL Audit - Users log of lock 1"));
+    QVERIFY(QFileInfo(driver.usersLogExport + QStringLiteral(".xlsx")).size() > 0);
+    QFile pdf(driver.usersLogExport + QStringLiteral(".pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
 
     const QVector<QStringList> rows = driver.usersLogRows;
     QCOMPARE(rows.size(), 93);
@@ -1009,6 +1113,25 @@ void TestDeviceCommands::noInterface()
     QCOMPARE(held(bench.data().timeLockImage, TimeLockImage::Size),
              QByteArray(TimeLockImage::Size, char(0x11)));
     QCOMPARE(bench.ui()->comboBox->count(), 0);
+}
+
+void TestDeviceCommands::demoInterfaceSaysDemo()
+{
+    // The box says the interface is simulated; the sessions still open it
+    // by its own name.
+    AppInfo::setDemo(true);
+    {
+        Bench bench(testSimulation(testInstallation()));
+        QComboBox *box = bench.ui()->comboBox;
+        QCOMPARE(box->count(), 1);
+        QCOMPARE(box->itemText(0),
+                 bench.window->interfaceList().value(0) + QStringLiteral(" (Demo)"));
+        downloadLock3(bench);
+        bench.window->onLangFr();
+        QCOMPARE(box->itemText(0),
+                 bench.window->interfaceList().value(0) + QStringLiteral(" (Démo)"));
+    }
+    AppInfo::setDemo(false);
 }
 
 void TestDeviceCommands::secondInterfaceSelected_data()

@@ -8,12 +8,15 @@
 #include "widgets/qchecklist.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace EventFixtures;
 
@@ -41,9 +44,16 @@ QList<QCheckList *> lists(MainWindow &window)
 {
     const auto *layout = qobject_cast<ColumnAlignedLayout *>(window.form()->widget->layout());
     QList<QCheckList *> found;
+    // Each list stands behind its label in the item of its column.
     for (int i = 2; layout && i < 5; ++i)
-        found.append(qobject_cast<QCheckList *>(layout->itemAt(i)->widget()));
+        found.append(layout->itemAt(i)->widget()->findChild<QCheckList *>());
     return found;
+}
+
+// A widget's left edge in the filter row.
+int rowX(MainWindow &window, const QWidget *widget)
+{
+    return widget->mapTo(window.form()->widget, QPoint(0, 0)).x();
 }
 
 QStringList itemTexts(QCheckList *list)
@@ -82,6 +92,7 @@ private slots:
     void listsHoldDistinctValuesInOrder();
     void nothingCheckedShowsEverything();
     void checkingAloneChangesNothing();
+    void shownCountFollowsSetAndReset();
     void setFilter_data();
     void setFilter();
     void resetUnchecksAndShowsEverything();
@@ -98,15 +109,30 @@ private slots:
 
 void TestFilters::listsHoldDistinctValuesInOrder()
 {
+    // Dates newest first (undated last), users and events by text, whatever
+    // order the table holds them in.
     TestHome home;
     MainWindow window;
-    window.showEventList(sampleEvents());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    AuditEventList events = sampleEvents();
+    std::reverse(events.begin(), events.end());
+    window.showEventList(events);
     const QList<QCheckList *> l = lists(window);
     QCOMPARE(l.size(), 3);
     QCOMPARE(itemTexts(l[0]), QStringList({"12/03/2020", "11/03/2020", ""}));
     QCOMPARE(itemTexts(l[1]), QStringList({"Master", "User 07"}));
     QCOMPARE(itemTexts(l[2]),
-             QStringList({"Bolt open (5)", "Time delay started (8)", "Open window started (9)"}));
+             QStringList({"Bolt open (5)", "Open window started (9)", "Time delay started (8)"}));
+    // Each box has its label in front.
+    const QStringList labels = {"Date", "User", "Event"};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = l[i]->parentWidget()->findChild<QLabel *>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), labels[i]);
+        QCOMPARE(label->buddy(), l[i]);
+        QVERIFY(label->geometry().right() < l[i]->geometry().left());
+    }
     for (QCheckList *list : l) {
         QVERIFY(list->checkedTexts().isEmpty());
         QCOMPARE(list->globalCheckState(), 0);
@@ -124,6 +150,25 @@ void TestFilters::nothingCheckedShowsEverything()
     lists(window)[1]->uncheckAll();
     button(window, "Set")->click();
     QCOMPARE(visibleRows(window), allRows(window));
+}
+
+void TestFilters::shownCountFollowsSetAndReset()
+{
+    TestHome home;
+    MainWindow window;
+    window.show();
+    window.showEventList(sampleEvents());
+    auto *shown = window.findChild<QLabel *>(QStringLiteral("labelShownCount"));
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->text(), QStringLiteral("Showing 6 of 6 events"));
+    check(lists(window)[1], {"User 07"});
+    QCOMPARE(shown->text(), QStringLiteral("Showing 6 of 6 events")); // not before Set
+    button(window, "Set")->click();
+    QCOMPARE(shown->text(), QStringLiteral("Showing 2 of 6 events"));
+    button(window, "Reset")->click();
+    QCOMPARE(shown->text(), QStringLiteral("Showing 6 of 6 events"));
+    window.on_buttonNew_clicked();
+    QVERIFY(!shown->isVisible());
 }
 
 void TestFilters::checkingAloneChangesNothing()
@@ -248,8 +293,9 @@ void TestFilters::refilledAfterLanguageChange()
     window.onLangDe();
 
     QCOMPARE(visibleRows(window), allRows(window));
-    QCOMPARE(itemTexts(lists(window)[1]), QStringList({"Master", "Benutzer 07"}));
-    QCOMPARE(itemTexts(lists(window)[2]).first(), QStringLiteral("Riegel offen (5)"));
+    // Sorted again in the new language.
+    QCOMPARE(itemTexts(lists(window)[1]), QStringList({"Benutzer 07", "Master"}));
+    QVERIFY(itemTexts(lists(window)[2]).contains(QStringLiteral("Riegel offen (5)")));
     for (QCheckList *list : lists(window))
         QVERIFY(list->checkedTexts().isEmpty());
     QPushButton *set = button(window, "Anwenden");
@@ -314,11 +360,11 @@ void TestFilters::widgetsFollowColumns()
     QScrollBar *scroll = window.form()->tableWidget->horizontalScrollBar();
     QTRY_VERIFY(scroll->maximum() >= 2);
     QTRY_VERIFY(aligned());
-    const int eventListX = lists(window)[2]->x();
+    const int eventListX = rowX(window, lists(window)[2]);
     scroll->setValue(scroll->maximum());
     QTRY_VERIFY(header->offset() > 0);
     QTRY_VERIFY(aligned());
-    QCOMPARE(lists(window)[2]->x(), eventListX - header->offset());
+    QCOMPARE(rowX(window, lists(window)[2]), eventListX - header->offset());
 
     // A wide Event column keeps the Event list's arrow in view.
     scroll->setValue(0);

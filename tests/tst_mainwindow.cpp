@@ -1,15 +1,22 @@
 #include "base/version.h"
 #include "testsupport.h"
 
+#include "archive/archivesettings.h"
+#include "base/appinfo.h"
 #include "base/settingspath.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/settingsdialog.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -68,6 +75,9 @@ private slots:
     void unwritableSettingsFolder();
     void standardShortcuts();
     void noInterfacePlaceholder();
+    void recentFiles();
+    void timeLockTabSaysHowToFillIt();
+    void demoSaysWhatItIs();
     void iconsForHighDensityScreens();
 };
 
@@ -187,8 +197,13 @@ void TestMainWindow::layoutAndMenus()
             list << a->text();
         return list;
     };
-    QCOMPARE(texts(ui->buttonExport),
-             (QStringList{QStringLiteral("Export to Pdf"), QStringLiteral("Export to Excel")}));
+    // The menu says that an export holds every event, filters aside; the
+    // note is no command.
+    QCOMPARE(
+        texts(ui->buttonExport),
+        (QStringList{QStringLiteral("Export to Pdf"), QStringLiteral("Export to Excel"), QString(),
+                     QStringLiteral("Exports hold every event, whatever the filters")}));
+    QVERIFY(!ui->buttonExport->menu()->actions().last()->isEnabled());
     QCOMPARE(texts(ui->buttonWriteDallas),
              (QStringList{QStringLiteral("Lumo"), QStringLiteral("Varda")}));
     QCOMPARE(texts(ui->btnDownlad),
@@ -330,6 +345,92 @@ void TestMainWindow::standardShortcuts()
     QTRY_VERIFY(!window.isVisible());
 }
 
+void TestMainWindow::recentFiles()
+{
+    TestHome home;
+    MainWindow window;
+    window.showEventList(sampleEvents());
+    const auto fileName = [&home](int i) {
+        return home.path() + QStringLiteral("/audit%1.aud").arg(i);
+    };
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(window.saveAuditFile(fileName(i)));
+    QVERIFY(window.openAuditFile(fileName(3))); // opening counts too, and moves it up
+
+    // The eight last, newest first, kept in the settings.
+    QStringList expected = {fileName(3), fileName(8), fileName(7), fileName(6),
+                            fileName(5), fileName(4), fileName(2), fileName(1)};
+    QCOMPARE(storedSetting(QStringLiteral("RecentFiles")).toStringList(), expected);
+    QMenu *menu = window.form()->buttonOpen->menu();
+    QVERIFY(menu);
+    QCOMPARE(window.form()->buttonOpen->popupMode(), QToolButton::MenuButtonPopup);
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 8);
+    QVERIFY(menu->actions().at(1)->text().endsWith(QStringLiteral("audit8.aud")));
+
+    // A file that is gone leaves the list with a message; the screen stays.
+    QVERIFY(QFile::remove(fileName(8)));
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        message = box->text();
+        box->accept();
+    });
+    menu->actions().at(1)->trigger();
+    QVERIFY2(message.contains(QStringLiteral("audit8.aud")), qPrintable(message));
+    expected.removeAt(1);
+    QCOMPARE(storedSetting(QStringLiteral("RecentFiles")).toStringList(), expected);
+    QVERIFY(window.windowTitle().endsWith(QStringLiteral("audit3.aud")));
+
+    // Another one opens.
+    emit menu->aboutToShow();
+    menu->actions().at(1)->trigger();
+    QVERIFY(window.windowTitle().endsWith(QStringLiteral("audit7.aud")));
+}
+
+void TestMainWindow::timeLockTabSaysHowToFillIt()
+{
+    TestHome home;
+    MainWindow window;
+    window.show();
+    window.showEventList(sampleEvents());
+    auto *hint = window.findChild<QLabel *>(QStringLiteral("labelTimeLockHint"));
+    QVERIFY(hint);
+    window.form()->tabWidget->setCurrentWidget(window.form()->tab_3);
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().contains(QStringLiteral("\"Time Lock - DST\"")),
+             qPrintable(hint->text()));
+    window.onLangDe();
+    window.form()->tabWidget->setCurrentWidget(window.form()->tab_3);
+    QVERIFY(hint->isVisible());
+    QVERIFY(!hint->text().contains(QStringLiteral("Download it")));
+}
+
+void TestMainWindow::demoSaysWhatItIs()
+{
+    TestHome home;
+    const QString archive = home.path() + QStringLiteral("/demo/Archive.sqlite");
+    AppInfo::setDemo(true);
+    ArchiveSettings::setLocationOverride(archive);
+    {
+        MainWindow window;
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - Demo"));
+        window.onLangFr();
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Brinvale VKL Audit " VKL_VERSION_TEXT " - Démo"));
+        window.onLangEn();
+        SettingsDialog dialog(&window);
+        auto *location = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditArchiveLocation"));
+        QVERIFY(location);
+        QCOMPARE(location->text(), QDir::toNativeSeparators(archive));
+        QVERIFY(location->isReadOnly());
+    }
+    AppInfo::setDemo(false);
+    ArchiveSettings::setLocationOverride(QString());
+}
+
 void TestMainWindow::noInterfacePlaceholder()
 {
     TestHome home;
@@ -339,9 +440,20 @@ void TestMainWindow::noInterfacePlaceholder()
     QCOMPARE(box->currentIndex(), -1);
     QCOMPARE(box->placeholderText(), QStringLiteral("No USB interface found"));
     QVERIFY(box->toolTip().contains(box->placeholderText()));
+    // The text is on screen, not only set: the box looks different without it.
+    const auto showsPlaceholder = [box] {
+        const QImage shown = box->grab().toImage();
+        const QString text = box->placeholderText();
+        box->setPlaceholderText(QString());
+        const QImage blank = box->grab().toImage();
+        box->setPlaceholderText(text);
+        return shown != blank;
+    };
+    QVERIFY(showsPlaceholder());
     window.form()->buttonRefresh->click();
     QCOMPARE(box->currentIndex(), -1);
     QCOMPARE(box->placeholderText(), QStringLiteral("No USB interface found"));
+    QVERIFY(showsPlaceholder());
     window.onLangDe();
     QCOMPARE(box->placeholderText(), QStringLiteral("Keine USB-Schnittstelle gefunden"));
 }

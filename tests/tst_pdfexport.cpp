@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
+#include "audit/deviceidentity.h"
 #include "documents/pagedtable.h"
 #include "documents/pdfexport.h"
+#include "documents/reportsubject.h"
 #include "documents/textprinter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -144,6 +147,10 @@ private slots:
     void sameLookAsOneDocument();
     void pageBreaksAsTheRichTextEngine();
     void everyPageHasBands();
+    void everyPageNamesTheSafe_data();
+    void subjectNamesTheDevice_data();
+    void subjectNamesTheDevice();
+    void everyPageNamesTheSafe();
     void rowsOnceInOrder();
     void textsShownAsWritten();
     void emptyTableIsOnePage();
@@ -292,6 +299,79 @@ void TestPdfExport::everyPageHasBands()
         QVERIFY(text.contains(QStringLiteral("bands.pdf")));
         QVERIFY(text.contains(QStringLiteral("Downloaded today")));
     }
+}
+
+void TestPdfExport::everyPageNamesTheSafe_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"it", "en", "de", "fr", "nl", "es"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestPdfExport::everyPageNamesTheSafe()
+{
+    // Device, lock name and serial, keypad model and firmware and the
+    // download time in the header of every page, whole, in each language.
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("audit_") + language,
+                            QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&translator);
+
+    DeviceIdentity identity;
+    identity.lockName = QStringLiteral("VAULT");
+    identity.lockSerialNumber = QStringLiteral("K24030117");
+    identity.keypadName = QStringLiteral("Kestrel");
+    identity.keypadVersion = QStringLiteral("2.10");
+    identity.downloadTime = QDateTime(QDate(2026, 12, 13), QTime(17, 45), Qt::UTC);
+    const QStringList subject = ReportSubject::lines(identity, 1, false, 0, 1);
+    QCOMPARE(subject.size(), 4);
+
+    TestHome home;
+    const QString file = home.path() + QStringLiteral("/named.pdf");
+    QVERIFY(PdfExport::write(kHeaders, sampleRows(150), file, QStringLiteral("Downloaded"), {},
+                             subject));
+    QCoreApplication::removeTranslator(&translator);
+    const QStringList pages = pageTexts(file);
+    QVERIFY(pages.size() >= 3);
+    for (const QString &page : pages) {
+        // The PDF's fonts join "fi" into one glyph; compatibility
+        // decomposition splits it again.
+        const QString text = page.normalized(QString::NormalizationForm_KC).simplified();
+        for (const QString &line : subject)
+            QVERIFY2(text.contains(line),
+                     qPrintable(line + QStringLiteral(" | ") + text.left(300)));
+    }
+    // The translated words, not the English ones, outside English.
+    QVERIFY(subject.first().contains(QLatin1String("1")));
+    QVERIFY(subject.join(QLatin1Char(' ')).contains(QLatin1String("K24030117")));
+    QVERIFY(subject.last().contains(QLatin1String("13/12/2026 05.45.00 PM")) ||
+            subject.last().contains(QLatin1String("13/12/2026 05.45.00")));
+    if (language != QLatin1String("en"))
+        QVERIFY(!subject.first().startsWith(QLatin1String("Device:")));
+}
+
+void TestPdfExport::subjectNamesTheDevice_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("fromKey");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("lock 3") << 3 << false << "Device: Lock 3";
+    QTest::newRow("keypad") << 126 << false << "Device: Keypad";
+    // An audit file does not tell which lock: no number is made up.
+    QTest::newRow("lock of a file") << int(ReportSubject::UnknownLock) << false << "Device: Lock";
+    QTest::newRow("key") << 1 << true << "Device: Dallas audit key";
+}
+
+void TestPdfExport::subjectNamesTheDevice()
+{
+    QFETCH(int, device);
+    QFETCH(bool, fromKey);
+    QFETCH(QString, line);
+    DeviceIdentity identity;
+    identity.lockSerialNumber = QStringLiteral("K24030117");
+    const QStringList lines = ReportSubject::lines(identity, device, fromKey, 0, 0);
+    QCOMPARE(lines, (QStringList{line, QStringLiteral("Lock: serial number K24030117")}));
 }
 
 void TestPdfExport::rowsOnceInOrder()

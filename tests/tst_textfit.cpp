@@ -4,8 +4,11 @@
 #include "auditfixtures.h"
 #include "testsupport.h"
 
+#include "archiveview/archivedialog.h"
 #include "base/settingspath.h"
+#include "dialogs/selectlockdialog.h"
 #include "documents/pdfexport.h"
+#include "documents/reportsubject.h"
 #include "documents/textprinter.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -14,8 +17,11 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -178,6 +184,22 @@ void TestTextFit::everyTextFits()
                           list->view()->minimumWidth());
     }
 
+    // Each filter box behind its label: the label whole, and the date box
+    // shows a whole date beside its arrow.
+    for (QLabel *label : ui->widget->findChildren<QLabel *>())
+        misfits.check(QStringLiteral("filter label \"%1\"").arg(label->text()),
+                      label->sizeHint().width(), label->width());
+    {
+        QCheckList *dates = ui->widget->findChildren<QCheckList *>().value(0);
+        QVERIFY(dates && dates->count() > 0);
+        const QString date = dates->itemText(0);
+        QVERIFY(date.contains(QLatin1Char('/')));
+        misfits.check(QStringLiteral("date filter \"%1\"").arg(date),
+                      dates->fontMetrics().horizontalAdvance(date) +
+                          dates->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,
+                      dates->width());
+    }
+
     // Tables: headers and cells; the Event column stretches.
     checkTable(misfits, ui->tableWidget, true);
     checkTable(misfits, ui->tableWidget_2, false);
@@ -205,6 +227,58 @@ void TestTextFit::everyTextFits()
         QVERIFY(printer.footerText().contains(QLatin1String("white-space: nowrap")));
         misfits.check(QStringLiteral("PDF footer (1/100 mm)"),
                       qRound(printer.footerTextHeight() * 100), qRound(printer.footerSize() * 100));
+    }
+
+    // The PDF header names the safe: its lines get the room they need.
+    {
+        TextPrinter printer;
+        const QStringList subject =
+            ReportSubject::lines(window.held().identity, 3, false, dateFormat, hourFormat);
+        QVERIFY(subject.size() >= 3);
+        PdfExport::setUp(printer, QStringLiteral("audit.pdf"), ui->labelDlDate->text(), subject);
+        misfits.check(QStringLiteral("PDF header (1/100 mm)"),
+                      qRound(printer.headerTextHeight() * 100), qRound(printer.headerSize() * 100));
+    }
+
+    // The lock selection's event count holds five digits whole.
+    {
+        int count = 0;
+        int device = 0;
+        SelectLockDialog select(&window, &count, &device, 0);
+        select.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&select));
+        auto *field = select.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        field->setText(QStringLiteral("16250"));
+        // The line edit's own inner margins and the cursor beside the text.
+        misfits.check(QStringLiteral("event count \"16250\""),
+                      field->fontMetrics().horizontalAdvance(field->text()) + 2 * 2 + 2,
+                      field->width() -
+                          2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    }
+
+    // The archive view: every header whole, the last history column in view
+    // and the Export button's arrow beside its label, not over it.
+    {
+        ArchiveDialog archive(&window, m_home.path() + QStringLiteral("/Archive.sqlite"),
+                              QByteArray());
+        archive.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&archive));
+        checkTable(misfits, archive.findChild<QTableWidget *>(QStringLiteral("tableSites")), true);
+        auto *history = archive.findChild<QTableView *>(QStringLiteral("tableHistory"));
+        QHeaderView *header = history->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString text = history->model()->headerData(column, Qt::Horizontal).toString();
+            misfits.check(QStringLiteral("history header \"%1\"").arg(text),
+                          TextFit::headerTextWidth(header, text), header->sectionSize(column));
+        }
+        const int last = header->count() - 1;
+        misfits.check(QStringLiteral("history's last column in view"),
+                      header->sectionViewportPosition(last) + header->sectionSize(last),
+                      header->viewport()->width());
+        for (QToolButton *button : archive.findChildren<QToolButton *>())
+            if (button->menu())
+                misfits.check(QStringLiteral("archive button \"%1\"").arg(button->text()),
+                              TextFit::toolButtonWidthNeeded(button), button->width());
     }
 
     // A message box shows its whole text.

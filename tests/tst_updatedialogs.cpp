@@ -377,7 +377,8 @@ void TestUpdateDialogs::aboutForm()
              qPrintable(version->text()));
     QCOMPARE(version->font().pointSize(), 10);
     QCOMPARE(button(&about, "pushButtonCheckUpdates")->text(), QStringLiteral("Check for updates"));
-    QCOMPARE(button(&about, "pushButtonOk")->text(), QStringLiteral("Cancel"));
+    // It closes a notice, it cancels nothing.
+    QCOMPARE(button(&about, "pushButtonOk")->text(), QStringLiteral("Close"));
     QCOMPARE(button(&about, "pushButtonAbout")->text(), QStringLiteral("About Qt"));
     // The logo comes from the resources and is shown at its fixed size.
     about.show();
@@ -401,21 +402,24 @@ void TestUpdateDialogs::aboutCheckAnswers_data()
     QTest::addColumn<bool>("noServer");
     QTest::addColumn<int>("timeout");
 
-    QTest::newRow("same version") << versionRoute(VKL_VERSION_TEXT "\n") << false << 0;
-    QTest::newRow("older version") << versionRoute("0.9") << false << 0;
-    QTest::newRow("not a version") << versionRoute("none") << false << 0;
-    // The body of an error page is never taken for a version.
-    QTest::newRow("not found") << statusRoute(404, "1.0.7") << false << 0;
-    QTest::newRow("server error") << statusRoute(500, "1.0.7") << false << 0;
-    QTest::newRow("no server") << FakeRoute() << true << 0;
+    QTest::addColumn<bool>("unreachable");
+
+    QTest::newRow("same version") << versionRoute(VKL_VERSION_TEXT "\n") << false << 0 << false;
+    QTest::newRow("older version") << versionRoute("0.9") << false << 0 << false;
+    QTest::newRow("not a version") << versionRoute("none") << false << 0 << false;
+    // The body of an error page is never taken for a version, and a check
+    // that got no version file never reads as "no update".
+    QTest::newRow("not found") << statusRoute(404, "1.0.7") << false << 0 << true;
+    QTest::newRow("server error") << statusRoute(500, "1.0.7") << false << 0 << true;
+    QTest::newRow("no server") << FakeRoute() << true << 0 << true;
     // More than a version file may hold is not read on, whatever it begins with.
     const QByteArray huge = "1.0.7\n" + QByteArray(1024 * 1024, ' ');
-    QTest::newRow("huge, size announced") << versionRoute(huge) << false << 0;
+    QTest::newRow("huge, size announced") << versionRoute(huge) << false << 0 << false;
     FakeRoute hugeNoLength = versionRoute(huge);
     hugeNoLength.sendLength = false;
-    QTest::newRow("huge, size not announced") << hugeNoLength << false << 0;
-    QTest::newRow("endless") << modeRoute(FakeRoute::Endless) << false << 0;
-    QTest::newRow("server goes quiet") << modeRoute(FakeRoute::Silent) << false << 300;
+    QTest::newRow("huge, size not announced") << hugeNoLength << false << 0 << false;
+    QTest::newRow("endless") << modeRoute(FakeRoute::Endless) << false << 0 << false;
+    QTest::newRow("server goes quiet") << modeRoute(FakeRoute::Silent) << false << 300 << true;
 }
 
 void TestUpdateDialogs::aboutCheckAnswers()
@@ -423,6 +427,7 @@ void TestUpdateDialogs::aboutCheckAnswers()
     QFETCH(FakeRoute, route);
     QFETCH(bool, noServer);
     QFETCH(int, timeout);
+    QFETCH(bool, unreachable);
     m_server->setRoute("updateVKLAudit", route);
     if (noServer)
         Update::setBaseUrlForTesting(FakeUpdateServer::closedPortUrl());
@@ -435,8 +440,16 @@ void TestUpdateDialogs::aboutCheckAnswers()
     QTest::qWait(100);
     QCOMPARE(m_answerer->boxes().size(), 1);
     const SeenBox box = m_answerer->boxes().first();
-    QCOMPARE(box.text, QStringLiteral("No update available"));
-    QCOMPARE(box.icon, QMessageBox::Information);
+    if (unreachable) {
+        // The failure, with the network's reason on a line of its own.
+        const QString lead = QStringLiteral("The update server could not be reached\n\n");
+        QVERIFY2(box.text.startsWith(lead), qPrintable(box.text));
+        QVERIFY(box.text.size() > lead.size());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+    } else {
+        QCOMPARE(box.text, QStringLiteral("No update available"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+    }
     QCOMPARE(box.title, AppInfo::applicationTitle());
     QCOMPARE(box.parent, &about);
     QVERIFY(about.isVisible());
@@ -470,7 +483,8 @@ void TestUpdateDialogs::aboutCheckTwice()
     QTest::qWait(100);
     QCOMPARE(m_answerer->boxes().size(), 2);
     for (const SeenBox &box : m_answerer->boxes())
-        QCOMPARE(box.text, QStringLiteral("No update available"));
+        QCOMPARE(box.text.startsWith(QStringLiteral("The update server could not be reached")),
+                 noServer);
     if (!noServer)
         QCOMPARE(m_server->requestCount("updateVKLAudit"), 2);
 }

@@ -12,10 +12,6 @@
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Über Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Ein Update ist verfügbar. Möchten Sie es herunterladen und installieren?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>Der Update-Server war nicht erreichbar</translation>
     </message>
     <message>
         <source>Signing key: not made yet</source>
@@ -341,6 +349,10 @@
     <message>
         <source>Location</source>
         <translation>Ort</translation>
+    </message>
+    <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>Das eigene Archiv der Demo, nur benutzt, solange die Demo läuft.</translation>
     </message>
     <message>
         <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
@@ -1028,6 +1040,30 @@ auslesen</translation>
         <translation>%1 neue Ereignisse seit %2</translation>
     </message>
     <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Exporte enthalten alle Ereignisse, unabhängig von den Filtern</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>%1 von %2 Ereignissen angezeigt</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt verwendeten Dateien</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>Die Datei %1 existiert nicht mehr; sie wurde aus den zuletzt verwendeten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Kein Zeitschlossprogramm angezeigt. Laden Sie es mit %1, „%2“, von der Tastatur herunter.</translation>
+    </message>
+    <message>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Die Datei endet dort, wo ihre Erweiterung beginnen sollte: die Datensätze nach den ersten 5625 fehlen.</translation>
     </message>
@@ -1053,6 +1089,53 @@ auslesen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Dallas-Auditschlüssel</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Schloss %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Gerät: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Schloss: %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Tastatur: %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Anlage: %1</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Schloss</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1452,22 @@ auslesen</translation>
     <message>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Benutzerprotokoll von Schloss %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Als Excel-Datei exportieren</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Check for updates</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>About Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>An update is available. Do you want to download and install it?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>The update server could not be reached</translation>
     </message>
     <message>
         <source>Signing key: not made yet</source>
@@ -210,7 +218,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
-        <translation>"%1" names the downloads that belong to no installation; choose another name.</translation>
+        <translation>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</translation>
     </message>
     <message>
         <source>The archive %1 cannot be read: %2</source>
@@ -341,6 +349,10 @@
     <message>
         <source>Location</source>
         <translation>Location</translation>
+    </message>
+    <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>The demo&apos;s own archive, used only while the demo runs.</translation>
     </message>
     <message>
         <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
@@ -1028,6 +1040,30 @@ audit key</translation>
         <translation>%1 new events since %2</translation>
     </message>
     <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Exports hold every event, whatever the filters</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>Showing %1 of %2 events</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>The file %1 no longer exists; it has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</translation>
+    </message>
+    <message>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>The file ends where its extension should begin: the records beyond the first 5625 are missing.</translation>
     </message>
@@ -1053,6 +1089,53 @@ audit key</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Dallas audit key</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Lock %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>serial number %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Lock: %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Keypad: %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Installation: %1</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1452,22 @@ audit key</translation>
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Users log of lock %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Export to Pdf</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
     </message>
 </context>
 </TS>

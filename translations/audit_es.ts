@@ -12,10 +12,6 @@
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Acerca de Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Hay una actualización disponible. ¿Desea descargarla e instalarla?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones</translation>
     </message>
     <message>
         <source>Signing key: not made yet</source>
@@ -341,6 +349,10 @@
     <message>
         <source>Location</source>
         <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>El archivo propio de la demo, usado solo mientras la demo se ejecuta.</translation>
     </message>
     <message>
         <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
@@ -1029,6 +1041,30 @@ Dallas</translation>
         <translation>%1 eventos nuevos desde el %2</translation>
     </message>
     <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Las exportaciones contienen todos los eventos, sean cuales sean los filtros</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>Mostrando %1 de %2 eventos</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>El archivo %1 ya no existe; se ha quitado de los archivos recientes.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>No se muestra ningún programa de bloqueo horario. Descárguelo del teclado con %1, &quot;%2&quot;.</translation>
+    </message>
+    <message>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>El archivo termina donde debería empezar su extensión: faltan los registros más allá de los primeros 5625.</translation>
     </message>
@@ -1054,6 +1090,53 @@ Dallas</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Llave Dallas de auditoría</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Cerradura %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>número de serie %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Cerradura: %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Teclado: %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Descargado: %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Instalación: %1</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Cerradura</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1453,22 @@ Dallas</translation>
     <message>
         <source>Date</source>
         <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Registro de usuarios de la cerradura %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar a Excel</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>À propos de Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Une mise à jour est disponible. Voulez-vous la télécharger et l&apos;installer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>Le serveur de mises à jour est injoignable</translation>
     </message>
     <message>
         <source>Signing key: not made yet</source>
@@ -194,7 +202,7 @@
     </message>
     <message>
         <source>The archive location %1 is neither a file nor a PostgreSQL address: write a file path or postgresql://user@host[:port]/database.</source>
-        <translation>L’emplacement d’archive %1 n’est ni un fichier ni une adresse PostgreSQL : indiquez un chemin de fichier ou postgresql://user@host[:port]/database.</translation>
+        <translation>L’emplacement d’archive %1 n’est ni un fichier ni une adresse PostgreSQL&#xa0;: indiquez un chemin de fichier ou postgresql://user@host[:port]/database.</translation>
     </message>
     <message>
         <source>No archive at %1.</source>
@@ -202,19 +210,19 @@
     </message>
     <message>
         <source>The connection to the archive server %1 was lost: %2</source>
-        <translation>La connexion au serveur d’archive %1 a été perdue : %2</translation>
+        <translation>La connexion au serveur d’archive %1 a été perdue&#xa0;: %2</translation>
     </message>
     <message>
         <source>Another import holds the archive %1; it was given up after %2 seconds. Try again when that import has finished.</source>
-        <translation>Une autre importation occupe l’archive %1 ; abandon après %2 secondes. Réessayez lorsque cette importation sera terminée.</translation>
+        <translation>Une autre importation occupe l’archive %1&#xa0;; abandon après %2 secondes. Réessayez lorsque cette importation sera terminée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
-        <translation>« %1 » désigne les téléchargements qui n’appartiennent à aucune installation ; choisissez un autre nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» désigne les téléchargements qui n’appartiennent à aucune installation&#xa0;; choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The archive %1 cannot be read: %2</source>
-        <translation>L’archive %1 ne peut pas être lue : %2</translation>
+        <translation>L’archive %1 ne peut pas être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>The archive %1 is not an audit archive and is left unchanged.</source>
@@ -343,8 +351,12 @@
         <translation>Emplacement</translation>
     </message>
     <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>Les archives propres à la démo, utilisées uniquement pendant la démo.</translation>
+    </message>
+    <message>
         <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
-        <translation>L’emplacement ne doit pas contenir de mot de passe ; il n’est donc pas enregistré. Placez le mot de passe dans ~/.pgpass, où le client PostgreSQL le lit.</translation>
+        <translation>L’emplacement ne doit pas contenir de mot de passe&#xa0;; il n’est donc pas enregistré. Placez le mot de passe dans ~/.pgpass, où le client PostgreSQL le lit.</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1040,30 @@ d&apos;audit Dallas</translation>
         <translation>%1 nouveaux événements depuis le %2</translation>
     </message>
     <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Les exportations contiennent tous les événements, quels que soient les filtres</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>%1 événements affichés sur %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>Le fichier %1 n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Aucun programme de verrouillage horaire affiché. Téléchargez-le depuis le clavier avec %1, « %2 ».</translation>
+    </message>
+    <message>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Le fichier s&apos;arrête là où son extension devrait commencer : les enregistrements au-delà des 5625 premiers manquent.</translation>
     </message>
@@ -1053,6 +1089,53 @@ d&apos;audit Dallas</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Clé Dallas d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Serrure %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>numéro de série %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Serrure : %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>micrologiciel %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Clavier : %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Installation : %1</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Serrure</translation>
     </message>
 </context>
 <context>
@@ -1189,7 +1272,7 @@ d&apos;audit Dallas</translation>
     </message>
     <message>
         <source>Record %1 had to be asked for twice: one record may be missing at that place of the audit.</source>
-        <translation>L&apos;enregistrement %1 a dû être demandé deux fois : un enregistrement peut manquer à cet endroit de l&apos;audit.</translation>
+        <translation>L&apos;enregistrement %1 a dû être demandé deux fois&#xa0;: un enregistrement peut manquer à cet endroit de l&apos;audit.</translation>
     </message>
     <message>
         <source>Reading again to recover record %1…</source>
@@ -1369,6 +1452,22 @@ d&apos;audit Dallas</translation>
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Journal des utilisateurs de la serrure %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporter vers Excel</translation>
     </message>
 </context>
 </TS>

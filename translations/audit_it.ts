@@ -12,10 +12,6 @@
         <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Informazioni su Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>È disponibile un aggiornamento. Scaricarlo e installarlo?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti</translation>
     </message>
     <message>
         <source>Signing key: not made yet</source>
@@ -341,6 +349,10 @@
     <message>
         <source>Location</source>
         <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>L&apos;archivio proprio della demo, usato solo mentre la demo è in esecuzione.</translation>
     </message>
     <message>
         <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
@@ -1028,6 +1040,30 @@ Dallas audit</translation>
         <translation>%1 nuovi eventi dal %2</translation>
     </message>
     <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Le esportazioni contengono tutti gli eventi, indipendentemente dai filtri</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>%1 di %2 eventi visualizzati</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nessun file recente</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>Il file %1 non esiste più; è stato rimosso dai file recenti.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Nessun programma di blocco orario visualizzato. Scaricarlo dalla tastiera con %1, &quot;%2&quot;.</translation>
+    </message>
+    <message>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Il file termina dove dovrebbe iniziare la sua estensione: mancano i record oltre i primi 5625.</translation>
     </message>
@@ -1053,6 +1089,53 @@ Dallas audit</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Chiave Dallas di audit</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Serratura %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>numero di serie %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Serratura: %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Tastiera: %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Scaricato: %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Installazione: %1</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Serratura</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1452,22 @@ Dallas audit</translation>
     <message>
         <source>Date</source>
         <translation>Data</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Registro utenti della serratura %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Esporta in Pdf</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Esporta in Excel</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Controleren op updates</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Over Qt</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>An update is available. Do you want to download and install it?</source>
         <translation>Er is een update beschikbaar. Wilt u deze downloaden en installeren?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Copyright © Brinvale Lock Systems Ltd. All rights reserved.</source>
+        <translation>Copyright © Brinvale Lock Systems Ltd. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached</source>
+        <translation>De updateserver was niet bereikbaar</translation>
     </message>
     <message>
         <source>Signing key: not made yet</source>
@@ -210,7 +218,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; names the downloads that belong to no installation; choose another name.</source>
-        <translation>"%1" is de naam voor de downloads die bij geen installatie horen; kies een andere naam.</translation>
+        <translation>&quot;%1&quot; is de naam voor de downloads die bij geen installatie horen; kies een andere naam.</translation>
     </message>
     <message>
         <source>The archive %1 cannot be read: %2</source>
@@ -341,6 +349,10 @@
     <message>
         <source>Location</source>
         <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>The demo&apos;s own archive, used only while the demo runs.</source>
+        <translation>Het eigen archief van de demo, alleen gebruikt zolang de demo draait.</translation>
     </message>
     <message>
         <source>The location must not hold a password, so it is not stored. Put the password in ~/.pgpass, where the PostgreSQL client reads it.</source>
@@ -1028,6 +1040,30 @@ uitlezen</translation>
         <translation>%1 nieuwe gebeurtenissen sinds %2</translation>
     </message>
     <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>Exports hold every event, whatever the filters</source>
+        <translation>Exports bevatten alle gebeurtenissen, ongeacht de filters</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 events</source>
+        <translation>%1 van %2 gebeurtenissen getoond</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Geen recente bestanden</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
+        <translation>Het bestand %1 bestaat niet meer; het is uit de recente bestanden verwijderd.</translation>
+    </message>
+    <message>
+        <source>No time-lock programme is shown. Download it from the keypad with %1, &quot;%2&quot;.</source>
+        <translation>Er wordt geen tijdslotprogramma getoond. Download het van het toetsenbord met %1, &quot;%2&quot;.</translation>
+    </message>
+    <message>
         <source>The file ends where its extension should begin: the records beyond the first 5625 are missing.</source>
         <translation>Het bestand eindigt waar de uitbreiding zou moeten beginnen: de records na de eerste 5625 ontbreken.</translation>
     </message>
@@ -1053,6 +1089,53 @@ uitlezen</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSubject</name>
+    <message>
+        <source>Dallas audit key</source>
+        <translation>Dallas-auditsleutel</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Toetsenbord</translation>
+    </message>
+    <message>
+        <source>Lock %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Apparaat: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>serienummer %1</translation>
+    </message>
+    <message>
+        <source>Lock: %1</source>
+        <translation>Slot: %1</translation>
+    </message>
+    <message>
+        <source>firmware %1</source>
+        <translation>firmware %1</translation>
+    </message>
+    <message>
+        <source>Keypad: %1</source>
+        <translation>Toetsenbord: %1</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>Gedownload: %1</translation>
+    </message>
+    <message>
+        <source>Installation: %1</source>
+        <translation>Installatie: %1</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Slot</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1452,22 @@ uitlezen</translation>
     <message>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Users log of lock %1</source>
+        <translation>Gebruikerslogboek van slot %1</translation>
+    </message>
+    <message>
+        <source>Export to Pdf</source>
+        <translation>Exporteren naar PDF</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporteren naar Excel</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "activitychart.h"
 
+#include "audit/catalogue.h"
+
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -11,6 +13,7 @@
 #include <QSaveFile>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
+#include <QTime>
 #include <QValueAxis>
 
 using namespace QtCharts;
@@ -36,6 +39,15 @@ QColor categoryColor(Category category)
     return QColor(0xBB, 0xBB, 0xBB); // grey, light
 }
 
+// An hour of the day as the table writes it: "00" to "23", or "12 AM" to
+// "11 PM" in the 12-hour format.
+QString hourText(int hour, int hourFormat)
+{
+    if (hourFormat == 1)
+        return Catalogue::displayLocale().toString(QTime(hour, 0), QStringLiteral("hh AP"));
+    return QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
+}
+
 QStringList barLabels(const Counts &counts, View view, int dateFormat, int hourFormat)
 {
     QStringList labels;
@@ -49,7 +61,7 @@ QStringList barLabels(const Counts &counts, View view, int dateFormat, int hourF
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const QString name = weekdayName(weekday);
         for (int hour = 0; hour < 24; ++hour)
-            labels.append(QStringLiteral("%1 %2").arg(name).arg(hour, 2, 10, QLatin1Char('0')));
+            labels.append(name + QLatin1Char(' ') + hourText(hour, hourFormat));
     }
     return labels;
 }
@@ -93,17 +105,26 @@ QList<qreal> barValues(const Counts &counts, View view, int c)
     return values;
 }
 
-// The count axis from 0 to the highest bar, on round numbers.
+// The count axis from 0 to the highest bar in at most four whole steps of
+// 1, 2 or 5 times a power of ten: every tick is a count, so no two ticks
+// read the same number (an empty chart reads 0 and 1).
 void setCountRange(QValueAxis *axis, const QVector<int> &totals)
 {
-    int highest = 0;
+    int highest = 1;
     for (int t : totals)
         highest = qMax(highest, t);
-    // Nice numbers change the tick count; from the same start each time, the
-    // same counts give the same axis after any number of filters.
-    axis->setTickCount(5);
-    axis->setRange(0, qMax(1, highest));
-    axis->applyNiceNumbers();
+    const int least = (highest + 3) / 4;
+    int step = 1;
+    for (int power = 1; step < least; power *= 10) {
+        for (int factor : {1, 2, 5}) {
+            step = factor * power;
+            if (step >= least)
+                break;
+        }
+    }
+    const int steps = (highest + step - 1) / step;
+    axis->setRange(0, steps * step);
+    axis->setTickCount(steps + 1);
 }
 
 bool updateChart(QChart *chart, const Counts &counts, const ChartStyle &style)

@@ -4,6 +4,7 @@
 // can be tried without hardware. Everything else is vkl-audit itself.
 #include "app/windowcommandline.h"
 #include "archive/archivesettings.h"
+#include "base/appinfo.h"
 #include "demoarchive.h"
 #include "mainwindow/mainwindow.h"
 #include "simulation.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
                      qPrintable(WindowCommandLine::usage(program)));
         return 2;
     }
+    AppInfo::setDemo(true);
     const auto installation = Sim::Simulation::makeDemoInstallation(Sim::WireClock::Mode::RealTime);
     UsbBridge::install(installation.get());
     // The demonstration's archive lives as long as the process and starts

@@ -12,6 +12,7 @@
 #include "base/appinfo.h"
 #include "base/settingspath.h"
 #include "documents/pdfexport.h"
+#include "documents/reportsubject.h"
 #include "documents/spreadsheetexport.h"
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
@@ -100,6 +101,8 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
                                   MessageBoxes::critical(this, tr("Unable to export file"));
                           });
     exportButton->setMenu(exportMenu);
+    // The menu arrow sits in the corner beside the label: room for it.
+    exportButton->setMinimumWidth(TextFit::toolButtonWidthNeeded(exportButton));
 
     m_chartToggle = new QCheckBox(tr("Activity chart"), this);
     m_chartToggle->setObjectName(QStringLiteral("checkActivityChart"));
@@ -140,9 +143,16 @@ ArchiveDialog::ArchiveDialog(QWidget *parent, const QString &location,
     // Rows of one fixed height: the view never measures 60000 rows.
     m_history->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_history->verticalHeader()->setDefaultSectionSize(22);
-    m_history->horizontalHeader()->setStretchLastSection(true);
+    // Headers whole from the start, before any installation is shown.
+    const QStringList historyHeaders = m_model->headers();
     for (int c = 0; c < HistoryModel::ColumnCount; ++c)
-        m_history->setColumnWidth(c, kHistoryWidths[c]);
+        m_history->setColumnWidth(
+            c, qMax(kHistoryWidths[c], TextFit::headerTextWidth(m_history->horizontalHeader(),
+                                                                historyHeaders.value(c))));
+    // The event text takes the room the other columns leave, so the last
+    // column ("First download") stays whole in view instead of running past
+    // the table's right edge.
+    m_history->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
 
     auto *lower = new QWidget(this);
     auto *lowerLayout = new QVBoxLayout(lower);
@@ -500,6 +510,7 @@ bool ArchiveDialog::exportPdf(const QString &fileName) const
         chart = [this](QPainter *painter, const QRectF &page) {
             m_chart->paintOnPage(painter, page);
         };
-    return PdfExport::write(m_model->headers(), m_model->rows(), fileName,
-                            site ? site->text() : QString(), chart);
+    const QString installation = site ? site->text() : QString();
+    return PdfExport::write(m_model->headers(), m_model->rows(), fileName, installation, chart,
+                            ReportSubject::installationLines(installation));
 }

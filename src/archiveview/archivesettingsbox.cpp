@@ -2,6 +2,7 @@
 
 #include "archive/archivedatabase.h"
 #include "archive/archivesettings.h"
+#include "base/appinfo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,14 @@ ArchiveSettingsBox::ArchiveSettingsBox(QWidget *parent) : QGroupBox(tr("Archive"
                               "postgresql://user@host[:port]/database (the password comes from "
                               "the PostgreSQL password file)."));
     m_location->setMinimumWidth(200);
+    if (AppInfo::isDemo()) {
+        // The demo works on an archive of its own, whatever the settings say:
+        // it shows that one and changes nothing.
+        m_location->setText(QDir::toNativeSeparators(ArchiveSettings::location()));
+        m_location->setReadOnly(true);
+        m_location->setToolTip(tr("The demo's own archive, used only while the demo runs."));
+        m_automatic->setEnabled(false);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_automatic);
     layout->addWidget(new QLabel(tr("Location"), this));
@@ -52,6 +61,8 @@ bool ArchiveSettingsBox::acceptable()
 
 bool ArchiveSettingsBox::store()
 {
+    if (AppInfo::isDemo())
+        return true; // the demo's own archive: shown, never stored
     if (!acceptable())
         return false;
     ArchiveSettings::store(m_location->text(), m_automatic->isChecked());

@@ -111,7 +111,9 @@ WriteDallasDialog::WriteDallasDialog(QWidget *parent, const QString &interfaceNa
     auto *worker = new WriteDallasWorker(interfaceName, keyImage, blockCount);
     watchWorker(worker->stopFlag());
     connect(worker, &WriteDallasWorker::SetText, this, &ProgressDialog::SetText);
-    // The worker's "Done" is not shown: the dialog simply closes.
+    // "Done" tells the technician the key is ready: the write takes long
+    // enough that a silent close leaves them guessing.
+    connect(worker, &WriteDallasWorker::ErrorInformation, this, &ProgressDialog::ErrorInformation);
     startWorkerThread(worker, this);
 }
 

@@ -6,6 +6,22 @@
 #include "base/appinfo.h"
 
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+int countFieldWidth(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QFontMetrics metrics = field->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(QStringLiteral("00000")) +
+                         metrics.averageCharWidth() * 2,
+                     metrics.height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width();
+}
+} // namespace
 
 SelectLockDialog::SelectLockDialog(QWidget *parent, int *eventCount, int *deviceNumber,
                                    int lockFamily)
@@ -17,6 +33,9 @@ SelectLockDialog::SelectLockDialog(QWidget *parent, int *eventCount, int *device
         QRegularExpression(QStringLiteral("[0-9]{5}")), ui->lineEdit));
     ui->radioButtonL1->setChecked(true);
     ui->lineEdit->setText(QStringLiteral("500"));
+    // Five digits whole (16250 events fit a full lock), with room to spare
+    // for the cursor, in any font.
+    ui->lineEdit->setFixedWidth(countFieldWidth(ui->lineEdit));
 
     // Kestrel has up to five locks, Lumo two, Varda one; every family a keypad.
     const int locks = lockFamily == 0 ? 5 : lockFamily == 1 ? 2 : 1;

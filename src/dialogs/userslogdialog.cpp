@@ -6,13 +6,18 @@
 #include "audit/userslog.h"
 #include "base/appinfo.h"
 #include "base/settingspath.h"
+#include "documents/pdfexport.h"
+#include "documents/spreadsheetexport.h"
 #include "sessions/userslogworker.h"
+#include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
 #include "widgets/textfit.h"
 #include "workerthread.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QHeaderView>
+#include <QMenu>
 
 UsersLogDialog::UsersLogDialog(QWidget *parent, int interfaceIndex, const QString &interfaceName,
                                quint8 *usersLogImage, int *lockNumber)
@@ -22,7 +27,15 @@ UsersLogDialog::UsersLogDialog(QWidget *parent, int interfaceIndex, const QStrin
     ui->setupUi(this);
     m_dateFormat = readIntSetting(QStringLiteral("DateFormat"), 0);
     m_hourFormat = readIntSetting(QStringLiteral("HourFormat"), 0);
-    setWindowTitle(AppInfo::applicationTitle());
+    // Several logs may be open one after the other: the title names the lock.
+    setWindowTitle(AppInfo::applicationTitle() + QStringLiteral(" - ") +
+                   tr("Users log of lock %1").arg(*m_lockNumber));
+    auto *exportMenu = new QMenu(this);
+    exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_pdf_272705.png")),
+                          tr("Export to Pdf"), this, &UsersLogDialog::exportPdf);
+    exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_excel_272703.png")),
+                          tr("Export to Excel"), this, &UsersLogDialog::exportXlsx);
+    ui->btnExport->setMenu(exportMenu);
 
     const QStringList headers = UsersLog::headers();
     ui->tableWidget->setColumnCount(headers.size());
@@ -71,6 +84,61 @@ void UsersLogDialog::fillUsersLog()
     // the designed column): the dialog grows when its table needs to.
     TextFit::fitColumnsToCells(ui->tableWidget);
     ui->tableWidget->setMinimumWidth(TextFit::tableWidthForColumns(ui->tableWidget));
+    ui->btnExport->setEnabled(ui->tableWidget->rowCount() > 0);
+}
+
+QStringList UsersLogDialog::headerTexts() const
+{
+    QStringList headers;
+    for (int column = 0; column < ui->tableWidget->columnCount(); ++column)
+        headers << ui->tableWidget->horizontalHeaderItem(column)->text();
+    return headers;
+}
+
+QVector<QStringList> UsersLogDialog::rowTexts() const
+{
+    QVector<QStringList> rows;
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
+            const QTableWidgetItem *item = ui->tableWidget->item(row, column);
+            cells << (item ? item->text() : QString());
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+QString UsersLogDialog::suggestedName(const QString &suffix) const
+{
+    return QStringLiteral("UsersLog_Lock%1_%2.%3")
+        .arg(*m_lockNumber)
+        .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), suffix);
+}
+
+void UsersLogDialog::exportXlsx()
+{
+    const QString fileName = FileDialogs::getSaveFileName(
+        this, QCoreApplication::translate("MainWindow", "Excel Files (*.xlsx)"),
+        suggestedName(QStringLiteral("xlsx")));
+    if (fileName.isEmpty())
+        return;
+    if (!SpreadsheetExport::write(headerTexts(), rowTexts(), fileName))
+        MessageBoxes::critical(this,
+                               QCoreApplication::translate("MainWindow", "Unable to export file"));
+}
+
+void UsersLogDialog::exportPdf()
+{
+    const QString fileName = FileDialogs::getSaveFileName(
+        this, QCoreApplication::translate("MainWindow", "Pdf Files (*.pdf)"),
+        suggestedName(QStringLiteral("pdf")));
+    if (fileName.isEmpty())
+        return;
+    const QString lock = tr("Users log of lock %1").arg(*m_lockNumber);
+    if (!PdfExport::write(headerTexts(), rowTexts(), fileName, lock, {}, {lock}))
+        MessageBoxes::critical(this,
+                               QCoreApplication::translate("MainWindow", "Unable to export file"));
 }
 
 void UsersLogDialog::updateProgress(int progress)

@@ -30,6 +30,9 @@ public slots:
     void ErrorInformation(QString message);
     void on_btnExit_clicked();
     void fillUsersLog();
+    // Exports the log as shown, with the tools of the events table.
+    void exportXlsx();
+    void exportPdf();
 
 protected:
     void reject() override;
@@ -39,6 +42,9 @@ private:
     // Asks a running download to stop; the dialog closes once it has ended,
     // since the worker still writes into the image and the done flag.
     void requestClose();
+    QStringList headerTexts() const;
+    QVector<QStringList> rowTexts() const;
+    QString suggestedName(const QString &suffix) const;
 
     Ui::UsersLogDialog *ui;
     quint8 *m_image;

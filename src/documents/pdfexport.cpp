@@ -8,13 +8,24 @@
 
 namespace PdfExport {
 
-QString headerHtml()
+QString headerHtml(const QStringList &subject)
 {
-    return QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: "
-                          "Tahoma,Arial,Calibri; font-size: 10pt;\">"
-                          "<tr style=\"vertical-align: top;\"><td width=\"50%\"><b>") +
-           Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Audit")).toHtmlEscaped() +
-           QStringLiteral("</b></td></tr></table>");
+    QString html = QStringLiteral("<table border=\"0\" style=\"width: 100%; font-family: "
+                                  "Tahoma,Arial,Calibri; font-size: 10pt;\">"
+                                  "<tr style=\"vertical-align: top;\"><td><b>") +
+                   Catalogue::translated(QT_TRANSLATE_NOOP("MainWindow", "Audit")).toHtmlEscaped() +
+                   QStringLiteral("</b></td></tr>");
+    // One line per item of the subject where the page is wide enough; a long
+    // one wraps between items, never inside a serial number or a date.
+    if (!subject.isEmpty()) {
+        QStringList items;
+        for (const QString &line : subject)
+            items << QStringLiteral("<span style=\"white-space: nowrap;\">") +
+                         line.toHtmlEscaped() + QStringLiteral("</span>");
+        html += QStringLiteral("<tr><td style=\"font-size: 8pt;\">") +
+                items.join(QStringLiteral(" &nbsp;&middot;&nbsp; ")) + QStringLiteral("</td></tr>");
+    }
+    return html + QStringLiteral("</table>");
 }
 
 namespace {
@@ -74,12 +85,15 @@ QString bodyHtml(const QStringList &headers, const QVector<QStringList> &rows)
     return PagedTable(tableTag(), headingRow(headers), rowTemplate(), rows).html();
 }
 
-void setUp(TextPrinter &printer, const QString &fileName, const QString &downloadDate)
+void setUp(TextPrinter &printer, const QString &fileName, const QString &downloadDate,
+           const QStringList &subject)
 {
     printer.setMargins(12);
     printer.setTopMargin(11);
-    printer.setHeaderText(headerHtml());
-    printer.setHeaderSize(7);
+    printer.setHeaderText(headerHtml(subject));
+    // 7 mm hold the title; the lines that name the safe get the room they
+    // need in the language shown.
+    printer.setHeaderSize(qMax(7.0, printer.headerTextHeight()));
     printer.setFooterText(footerHtml(fileName, downloadDate));
     // 7 mm hold one line of each cell; a caption that wraps in the language
     // shown gets the room of its second line.
@@ -88,7 +102,7 @@ void setUp(TextPrinter &printer, const QString &fileName, const QString &downloa
 
 bool write(const QStringList &headers, const QVector<QStringList> &rows, const QString &fileName,
            const QString &downloadDate,
-           const std::function<void(QPainter *, const QRectF &)> &chart)
+           const std::function<void(QPainter *, const QRectF &)> &chart, const QStringList &subject)
 {
     // The printer cannot tell whether its bytes reached the disk; a report
     // cut short by a full disk lacks its closing "%%EOF", written last.
@@ -96,7 +110,7 @@ bool write(const QStringList &headers, const QVector<QStringList> &rows, const Q
     if (!staged.open())
         return false;
     TextPrinter printer;
-    setUp(printer, fileName, downloadDate);
+    setUp(printer, fileName, downloadDate, subject);
     printer.setCoverPainter(chart);
     PagedTable table(tableTag(), headingRow(headers), rowTemplate(), rows);
     return printer.exportPdf(table, staged.temporaryPath()) &&

@@ -361,6 +361,16 @@ bool TextPrinter::paintPages(QPrinter *printer, int pageCount,
     return painter.end();
 }
 
+double TextPrinter::headerTextHeight() const
+{
+    if (m_headerText.isEmpty())
+        return 0;
+    QTextDocument header;
+    header.setHtml(substitute(m_headerText, 99999, 99999));
+    prepareDocument(&header, m_printer, QSizeF(headerRect(m_printer).width(), -1), false);
+    return header.size().height() / (K * m_printer->logicalDpiY());
+}
+
 double TextPrinter::footerTextHeight() const
 {
     if (m_footerText.isEmpty())

@@ -53,6 +53,8 @@ public:
     void setHeaderRule(double points);
     QString headerText() const { return m_headerText; }
     void setHeaderText(const QString &html) { m_headerText = html; }
+    // Height in millimetres that the header text needs at the header's width.
+    double headerTextHeight() const;
 
     double footerSize() const { return m_footerSize; }
     void setFooterSize(double size);

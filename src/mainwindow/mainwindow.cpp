@@ -72,11 +72,12 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { fitInterfaceBox(); });
     addStandardShortcuts();
+    createRecentMenu();
 
     // 9-11.
     m_network = new QNetworkAccessManager(this);
     connect(m_network, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
-    setWindowTitle(AppInfo::windowTitle());
+    showTitle(QString());
     checkForUpdate();
 }
 
@@ -137,6 +138,12 @@ void MainWindow::buildMenus()
                             tr("Export to Pdf"), this, &MainWindow::onExportPdf);
     m_exportMenu->addAction(QIcon(QStringLiteral(":/Resources/if_excel_272703.png")),
                             tr("Export to Excel"), this, &MainWindow::onExportXlsx);
+    // An export is the record of the whole audit: the filters narrow the
+    // screen, never the file, and the menu says so where the choice is made.
+    m_exportMenu->addSeparator();
+    QAction *note = m_exportMenu->addAction(tr("Exports hold every event, whatever the filters"));
+    note->setObjectName(QStringLiteral("actionExportNote"));
+    note->setEnabled(false);
     ui->buttonExport->setMenu(m_exportMenu);
 
     m_keyMenu = new QMenu(this);
@@ -188,7 +195,7 @@ void MainWindow::showInterfaces()
 {
     QComboBox *box = ui->comboBox;
     box->clear();
-    box->addItems(m_interfaceList);
+    box->addItems(m_interfaceList); // named for the language shown by fitInterfaceBox
     // With a placeholder set, the box does not pick its first entry itself.
     box->setCurrentIndex(m_interfaceList.isEmpty() ? -1 : 0);
     fitInterfaceBox();
@@ -199,6 +206,12 @@ void MainWindow::fitInterfaceBox()
     QComboBox *box = ui->comboBox;
     // With nothing attached the box says so instead of standing empty.
     box->setPlaceholderText(tr("No USB interface found"));
+    // The demo's interface is simulated and says so in the language shown;
+    // the list keeps the real names the sessions open.
+    for (int i = 0; i < box->count() && i < m_interfaceList.size(); ++i)
+        box->setItemText(i, AppInfo::isDemo() ? m_interfaceList[i] + QStringLiteral(" (") +
+                                                    AppInfo::demoText() + QLatin1Char(')')
+                                              : m_interfaceList[i]);
     if (m_interfaceList.isEmpty())
         box->setCurrentIndex(-1);
 
@@ -206,8 +219,8 @@ void MainWindow::fitInterfaceBox()
     // elided by the box and shown whole in its tooltip.
     const QFontMetrics metrics = box->fontMetrics();
     int widest = m_interfaceList.isEmpty() ? metrics.horizontalAdvance(box->placeholderText()) : 0;
-    for (const QString &name : m_interfaceList)
-        widest = qMax(widest, metrics.horizontalAdvance(name));
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
     const int arrow = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
     box->setMinimumSize(qBound(150, widest + arrow + 24, 320), qMax(23, box->sizeHint().height()));
     box->setMaximumSize(box->minimumSize());

@@ -27,6 +27,7 @@ class ColumnAlignedLayout;
 class ActivityChartView;
 class QCheckBox;
 class QPainter;
+struct ScreenState;
 
 namespace Ui {
 class MainWindow;
@@ -60,6 +61,9 @@ public:
     // Opens an audit file named on the command line as soon as the event loop
     // runs ("File not valid" over the shown window for a bad one).
     void openFileAtStart(const QString &fileName);
+    // Opens a file of the recent list; a file that is gone leaves the list
+    // with a message.
+    void openRecentFile(const QString &fileName);
     // Saves the current audit (the Save command after the user chose a name).
     bool saveAuditFile(const QString &fileName);
     // True while the audit on screen came from a device and was not saved.
@@ -133,6 +137,9 @@ protected:
 private:
     // Shell
     void buildMenus();
+    // The recent files on the Open button (mainwindow_recent.cpp).
+    void createRecentMenu();
+    void fillRecentMenu();
     // New, Open, Save and Quit on the platform's standard keys.
     void addStandardShortcuts();
     void refreshInterfaces();
@@ -172,6 +179,8 @@ private:
     void fillOpeningPeriods();
     void fillCombinedPeriods();
     void fillDaylightSaving();
+    // The hint on an empty Time Lock tab, in the language shown.
+    void showTimeLockHint();
     void fillPeriodTables();
     void setupTableHeaders();
 
@@ -180,6 +189,8 @@ private:
     void buildFilterRow();
     // Shows or hides every row of the events table in one pass.
     void setEventRowsHidden(const std::vector<bool> &hidden);
+    // "Showing N of M events" under the filter row.
+    void showShownCount(int shown);
 
     // Activity chart
     void createActivityPane();
@@ -198,6 +209,13 @@ private:
     // Exports: the events table as displayed
     QStringList eventTableHeaderTexts() const;
     QVector<QStringList> eventTableTexts() const;
+    // The report's lines that name the safe of the audit on screen.
+    QStringList reportSubject() const;
+
+    // What the window shows, taken before a device command clears it and put
+    // back when the command brings nothing (mainwindow_screenstate.cpp).
+    std::unique_ptr<ScreenState> captureScreen() const;
+    void restoreScreen(const ScreenState &state);
 
     // Device commands
     void runAuditDownload(int lockFamily);
@@ -211,6 +229,12 @@ private:
     // came from a device and was not saved since; true when the command may
     // go on (saved, discarded, or nothing to lose).
     bool confirmDiscardUnsaved();
+    // The name the save and export dialogs offer: the lock's serial number
+    // and the download date (empty when the audit holds neither).
+    QString suggestedFileName(const QString &suffix) const;
+    // The title: product, version (and "Demo" in the demo), and the file
+    // on screen; shown again in the language of a language change.
+    void showTitle(const QString &fileName);
     // The Save command; true when a file was written.
     bool saveWithDialog();
     // Archive
@@ -245,12 +269,22 @@ private:
     QMenu *m_keyMenu = nullptr;
     QMenu *m_downloadMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QString m_titleFileName;
     QAction *m_languageActions[6] = {};
 
     // Filter row above the events table
     QCheckList *m_dateList = nullptr;
     QCheckList *m_userList = nullptr;
     QCheckList *m_eventList = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_userLabel = nullptr;
+    QLabel *m_eventLabel = nullptr;
+    QWidget *m_dateBox = nullptr; // each list with its label
+    QWidget *m_userBox = nullptr;
+    QWidget *m_eventBox = nullptr;
+    QLabel *m_shownCount = nullptr; // "Showing N of M events"
+    QLabel *m_timeLockHint = nullptr;
     QWidget *m_filterPlaceholder = nullptr;
     QPushButton *m_buttonSet = nullptr;
     QPushButton *m_buttonReset = nullptr;

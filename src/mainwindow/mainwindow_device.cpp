@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "screenstate.h"
 #include "ui_mainwindow.h"
 
 #include "dialogs/devicedialogs.h"
@@ -58,6 +59,7 @@ void MainWindow::on_toolButton_2_clicked()
 {
     if (!requireInterface() || !confirmDiscardUnsaved())
         return;
+    const std::unique_ptr<ScreenState> before = captureScreen();
     std::memset(m_held->auditImage, 0, HeldAudit::AuditImageSize);
     m_held->auditSource = 0;
     clearAuditData();
@@ -69,8 +71,10 @@ void MainWindow::on_toolButton_2_clicked()
         presentDialog(&dialog);
         dialog.exec();
     }
-    if (!success)
+    if (!success) {
+        restoreScreen(*before); // a cancelled or failed read costs nothing on screen
         return;
+    }
     parseDallasKeyImage();
     mergeEventLists();
     resolveDynamicUsers();
@@ -93,7 +97,9 @@ void MainWindow::runAuditDownload(int lockFamily)
         if (select.exec() != QDialog::Accepted)
             return; // the audit on screen stays
     }
-    // A lock is chosen: the held audit makes room for the download.
+    // A lock is chosen: the held audit makes room for the download, and comes
+    // back if the download brings nothing.
+    const std::unique_ptr<ScreenState> before = captureScreen();
     std::memset(m_held->dallasKeyImage, 0, HeldAudit::DallasKeyImageSize);
     clearAuditData();
     m_held->auditSource = 1;
@@ -103,8 +109,10 @@ void MainWindow::runAuditDownload(int lockFamily)
                                m_held->identityImage, device, eventCount, lockFamily,
                                &m_downloadNotes);
     presentDialog(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
+        restoreScreen(*before);
         return;
+    }
     decodeIdentityImage();
     decodeAuditImage(device);
     mergeEventLists();

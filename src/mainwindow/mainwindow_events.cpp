@@ -11,13 +11,16 @@
 
 void MainWindow::clearAuditData()
 {
-    setWindowTitle(AppInfo::windowTitle());
+    showTitle(QString());
 
     for (QTableWidget *table :
          {ui->tableWidget, ui->tableWidget_2, ui->tableWidgetT1, ui->tableWidgetT2,
           ui->tableWidgetT3, ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
         table->setRowCount(0);
     ui->tabWidget->setCurrentIndex(0);
+    if (m_shownCount)
+        showShownCount(0);
+    showTimeLockHint();
 
     // The identity values stay; only their labels are cleared.
     for (QLabel *label : {ui->labelKeypadName, ui->labelKeypadVersion, ui->labelKeypadDate,
@@ -95,6 +98,7 @@ void MainWindow::showEvents()
 
     fillFilterLists();
     resetActivityFilter();
+    showShownCount(table->rowCount());
 }
 
 void MainWindow::showEventList(const AuditEventList &events)

@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "base/settingspath.h"
 #include "documents/pdfexport.h"
+#include "documents/reportsubject.h"
 #include "documents/spreadsheetexport.h"
 #include "widgets/filedialogs.h"
 #include "widgets/messageboxes.h"
@@ -48,9 +50,25 @@ QVector<QStringList> MainWindow::eventTableTexts() const
     return rows;
 }
 
+QStringList MainWindow::reportSubject() const
+{
+    // The identity values outlive a New (only their labels are cleared): an
+    // empty window names no safe.
+    if (m_held->eventList.isEmpty())
+        return {};
+    // An audit file keeps whether it came from the keypad, not which lock.
+    const bool fromFile = !m_openedFileBytes.isEmpty();
+    const int device =
+        fromFile && m_held->device != 126 ? ReportSubject::UnknownLock : m_held->device;
+    return ReportSubject::lines(m_held->identity, device, m_held->auditSource == 0,
+                                readIntSetting(QStringLiteral("DateFormat"), 0),
+                                readIntSetting(QStringLiteral("HourFormat"), 0));
+}
+
 void MainWindow::onExportXlsx()
 {
-    const QString fileName = FileDialogs::getSaveFileName(this, tr("Excel Files (*.xlsx)"));
+    const QString fileName = FileDialogs::getSaveFileName(
+        this, tr("Excel Files (*.xlsx)"), suggestedFileName(QStringLiteral("xlsx")));
     if (fileName.isEmpty())
         return;
     bool written = false;
@@ -64,7 +82,8 @@ void MainWindow::onExportXlsx()
 
 void MainWindow::onExportPdf()
 {
-    const QString fileName = FileDialogs::getSaveFileName(this, tr("Pdf Files (*.pdf)"));
+    const QString fileName = FileDialogs::getSaveFileName(this, tr("Pdf Files (*.pdf)"),
+                                                          suggestedFileName(QStringLiteral("pdf")));
     if (fileName.isEmpty())
         return;
     bool written = false;
@@ -77,7 +96,7 @@ void MainWindow::onExportPdf()
                 paintActivityChart(painter, page);
             };
         written = PdfExport::write(eventTableHeaderTexts(), eventTableTexts(), fileName,
-                                   ui->labelDlDate->text(), chart);
+                                   ui->labelDlDate->text(), chart, reportSubject());
     }
     if (!written)
         MessageBoxes::critical(this, tr("Unable to export file"));

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "recentfiles.h"
 #include "ui_mainwindow.h"
 
 #include "base/appinfo.h"
@@ -7,6 +8,7 @@
 #include "widgets/messageboxes.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 void MainWindow::on_buttonSave_clicked()
 {
@@ -17,10 +19,39 @@ bool MainWindow::saveWithDialog()
 {
     if (m_held->eventList.isEmpty())
         return false; // nothing to save, nothing to ask
-    const QString fileName = FileDialogs::getSaveFileName(this, AuditFile::fileFilter());
+    const QString fileName = FileDialogs::getSaveFileName(this, AuditFile::fileFilter(),
+                                                          suggestedFileName(QStringLiteral("aud")));
     if (fileName.isEmpty())
         return false;
     return saveAuditFile(fileName);
+}
+
+QString MainWindow::suggestedFileName(const QString &suffix) const
+{
+    // "K24030117_2026-12-13.aud": the lock's serial number and the download
+    // date tell a technician's files apart without opening them.
+    if (m_held->eventList.isEmpty())
+        return QString();
+    QString serial = m_held->identity.lockSerialNumber;
+    serial.remove(QChar(0));
+    serial = serial.trimmed();
+    serial.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    const QDateTime downloaded = m_held->identity.downloadTime;
+    QStringList parts;
+    if (!serial.isEmpty())
+        parts << serial;
+    if (downloaded.isValid())
+        parts << downloaded.date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (parts.isEmpty())
+        return QString();
+    return parts.join(QLatin1Char('_')) + QLatin1Char('.') + suffix;
+}
+
+void MainWindow::showTitle(const QString &fileName)
+{
+    m_titleFileName = fileName;
+    setWindowTitle(fileName.isEmpty() ? AppInfo::windowTitle()
+                                      : AppInfo::windowTitle() + QStringLiteral(" - ") + fileName);
 }
 
 bool MainWindow::confirmDiscardUnsaved()
@@ -49,9 +80,10 @@ bool MainWindow::saveAuditFile(const QString &fileName)
         MessageBoxes::critical(this, writer.errorString());
         return false;
     }
-    setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    showTitle(QFileInfo(fileName).fileName());
     m_unsavedDeviceAudit = false;
     signSavedFile(fileName, AuditFileWriter::toBytes(data));
+    RecentFiles::add(fileName);
     return true;
 }
 
@@ -97,7 +129,8 @@ bool MainWindow::openAuditFile(const QString &fileName)
     mergeEventLists();
     resolveDynamicUsers();
     showEvents();
-    setWindowTitle(AppInfo::windowTitle() + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+    showTitle(QFileInfo(fileName).fileName());
+    RecentFiles::add(fileName);
     if (reader.extension() == AuditFileReader::Extension::Missing)
         MessageBoxes::warning(this, AuditFile::missingExtensionText());
     checkOpenedSignature(fileName, reader.bytes());

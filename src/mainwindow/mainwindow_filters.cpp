@@ -6,9 +6,12 @@
 #include "widgets/textfit.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -44,23 +47,60 @@ QSet<QString> toSet(const QStringList &texts)
     return QSet<QString>(texts.begin(), texts.end());
 }
 
-// Distinct texts in order of first appearance.
+// Distinct texts, each with the order key of its first appearance.
 class DistinctTexts
 {
 public:
-    void add(const QString &text)
+    void add(const QString &text, qint64 key = 0)
     {
         if (!m_seen.contains(text)) {
             m_seen.insert(text);
-            m_texts.append(text);
+            m_entries.append({text, key});
         }
     }
-    const QStringList &texts() const { return m_texts; }
+    // By key, newest (largest) first; equal keys by text.
+    QStringList byKeyDescending() const
+    {
+        QVector<std::pair<QString, qint64>> entries = m_entries;
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto &a, const auto &b) { return a.second > b.second; });
+        QStringList texts;
+        for (const auto &entry : entries)
+            texts << entry.first;
+        return texts;
+    }
+    // By text as the language sorts it; an empty text is left out.
+    QStringList byText() const
+    {
+        QStringList texts;
+        for (const auto &entry : m_entries)
+            if (!entry.first.trimmed().isEmpty())
+                texts << entry.first;
+        std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) {
+            return QString::localeAwareCompare(a, b) < 0;
+        });
+        return texts;
+    }
 
 private:
     QSet<QString> m_seen;
-    QStringList m_texts;
+    QVector<std::pair<QString, qint64>> m_entries;
 };
+
+// A filter box with its short label in front, as one widget for its column.
+QWidget *labelledBox(QWidget *parent, QLabel *label, QCheckList *box)
+{
+    auto *container = new QWidget(parent);
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    label->setParent(container);
+    box->setParent(container);
+    label->setBuddy(box);
+    layout->addWidget(label);
+    layout->addWidget(box, 1);
+    return container;
+}
 } // namespace
 
 void MainWindow::createFilterWidgets()
@@ -68,7 +108,19 @@ void MainWindow::createFilterWidgets()
     m_dateList = new QCheckList(ui->widget);
     m_userList = new QCheckList(ui->widget);
     m_eventList = new QCheckList(ui->widget);
+    m_dateLabel = new QLabel(ui->widget);
+    m_userLabel = new QLabel(ui->widget);
+    m_eventLabel = new QLabel(ui->widget);
+    m_dateBox = labelledBox(ui->widget, m_dateLabel, m_dateList);
+    m_userBox = labelledBox(ui->widget, m_userLabel, m_userList);
+    m_eventBox = labelledBox(ui->widget, m_eventLabel, m_eventList);
     m_filterPlaceholder = new QWidget(ui->widget);
+
+    m_shownCount = new QLabel(ui->groupBox_3);
+    m_shownCount->setObjectName(QStringLiteral("labelShownCount"));
+    m_shownCount->setContentsMargins(8, 0, 8, 4);
+    ui->verticalLayout_filters->addWidget(m_shownCount);
+    m_shownCount->hide();
 }
 
 void MainWindow::buildFilterRow()
@@ -81,6 +133,9 @@ void MainWindow::buildFilterRow()
         delete m_buttonSet;
     }
 
+    m_dateLabel->setText(tr("Date"));
+    m_userLabel->setText(tr("User"));
+    m_eventLabel->setText(tr("Event"));
     m_buttonSet = new QPushButton(tr("Set"), ui->widget);
     m_buttonReset = new QPushButton(tr("Reset"), ui->widget);
     connect(m_buttonSet, &QPushButton::clicked, this, &MainWindow::onSetFilter);
@@ -98,14 +153,27 @@ void MainWindow::buildFilterRow()
                         m_filterButtonLayout->spacing() + 2 * ColumnAlignedLayout::Inset;
     if (table->columnCount() > DeviceColumn && table->columnWidth(DeviceColumn) < buttons)
         table->setColumnWidth(DeviceColumn, buttons);
+    // Each filter column holds its label and a box that shows a whole date
+    // (the widest one a date can be) beside its arrow.
+    const QFontMetrics metrics = m_dateList->fontMetrics();
+    const int arrow = m_dateList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int box = metrics.horizontalAdvance(QStringLiteral("28/12/2026")) + arrow + 24;
+    const std::pair<int, QLabel *> columns[] = {
+        {DateColumn, m_dateLabel}, {UserColumn, m_userLabel}, {EventColumn, m_eventLabel}};
+    for (const auto &column : columns) {
+        const int need =
+            column.second->sizeHint().width() + 4 + box + 2 * ColumnAlignedLayout::Inset;
+        if (table->columnCount() > column.first && table->columnWidth(column.first) < need)
+            table->setColumnWidth(column.first, need);
+    }
     TextFit::giveBackToLastColumn(table, 40 + 150 + 150 + 150 + 545, 200);
 
     m_alignedLayout = new ColumnAlignedLayout;
     m_alignedLayout->addWidget(m_filterPlaceholder);
     m_alignedLayout->addLayout(m_filterButtonLayout);
-    m_alignedLayout->addWidget(m_dateList);
-    m_alignedLayout->addWidget(m_userList);
-    m_alignedLayout->addWidget(m_eventList);
+    m_alignedLayout->addWidget(m_dateBox);
+    m_alignedLayout->addWidget(m_userBox);
+    m_alignedLayout->addWidget(m_eventBox);
 
     ui->widget->setLayout(m_alignedLayout);
     m_alignedLayout->setTableColumnsToTrack(ui->tableWidget->horizontalHeader());
@@ -130,21 +198,26 @@ void MainWindow::invalidateAlignedLayout()
 
 void MainWindow::fillFilterLists()
 {
+    // Dates newest first (an event without a time last), users and events
+    // as the language sorts them; a row without a user has nothing to pick.
     const QTableWidget *table = ui->tableWidget;
+    const AuditEventList &held = m_held->eventList;
     DistinctTexts dates;
     DistinctTexts users;
     DistinctTexts events;
     for (int row = 0; row < table->rowCount(); ++row) {
-        dates.add(dateKey(cellText(table, row, DateColumn)));
+        const qint64 time = row < held.size() ? held[row].time : 0;
+        dates.add(dateKey(cellText(table, row, DateColumn)), time);
         users.add(cellText(table, row, UserColumn));
         events.add(cellText(table, row, EventColumn));
     }
 
-    const std::pair<QCheckList *, const DistinctTexts *> lists[] = {
-        {m_dateList, &dates}, {m_userList, &users}, {m_eventList, &events}};
+    const std::pair<QCheckList *, QStringList> lists[] = {{m_dateList, dates.byKeyDescending()},
+                                                          {m_userList, users.byText()},
+                                                          {m_eventList, events.byText()}};
     for (const auto &list : lists) {
         list.first->clear();
-        list.first->addUncheckedItems(list.second->texts());
+        list.first->addUncheckedItems(list.second);
         TextFit::fitPopupToEntries(list.first);
     }
 }
@@ -198,4 +271,12 @@ void MainWindow::setEventRowsHidden(const std::vector<bool> &hidden)
     }
     rows->setUpdatesEnabled(headerUpdates);
     table->viewport()->update();
+    showShownCount(int(std::count(hidden.begin(), hidden.begin() + qMax(0, count), false)));
+}
+
+void MainWindow::showShownCount(int shown)
+{
+    const int total = ui->tableWidget->rowCount();
+    m_shownCount->setText(tr("Showing %1 of %2 events").arg(shown).arg(total));
+    m_shownCount->setVisible(total > 0);
 }

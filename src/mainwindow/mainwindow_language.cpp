@@ -72,6 +72,8 @@ void MainWindow::runLanguageCommand(const QString &code, int value)
     refreshTables();
     buildMenus();
     retranslateArchive();
+    showTimeLockHint();
+    showTitle(m_titleFileName);
     showSignature();
 
     for (const Language &language : kLanguages)

@@ -76,6 +76,28 @@ void MainWindow::fillDaylightSaving()
     setRows(ui->tableWidgetDst,
             TimeLockRows::daylightSavingRows(m_held->timeLockImage + TimeLockImage::DaylightSaving,
                                              dateFormat()));
+    showTimeLockHint();
+}
+
+void MainWindow::showTimeLockHint()
+{
+    // An audit download brings no programme: an empty tab says which
+    // command fetches it.
+    if (!m_timeLockHint) {
+        m_timeLockHint = new QLabel(ui->tab_3);
+        m_timeLockHint->setObjectName(QStringLiteral("labelTimeLockHint"));
+        m_timeLockHint->setWordWrap(true);
+        ui->verticalLayout_tl->insertWidget(0, m_timeLockHint);
+    }
+    // Named as the tool row and its menu show them.
+    m_timeLockHint->setText(tr("No time-lock programme is shown. Download it from the keypad "
+                               "with %1, \"%2\".")
+                                .arg(ui->btnDownlad->text().simplified(), tr("Time Lock - DST")));
+    bool empty = true;
+    for (const QTableWidget *table : {ui->tableWidgetT1, ui->tableWidgetT2, ui->tableWidgetT3,
+                                      ui->tableWidgetCl, ui->tableWidgetOp, ui->tableWidgetDst})
+        empty = empty && table->rowCount() == 0;
+    m_timeLockHint->setVisible(empty);
 }
 
 void MainWindow::fillPeriodTables()

@@ -11,10 +11,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-// The maker's block under the heading. Not translated: names, addresses and
-// numbers read the same in every language.
+// The maker's block under the heading, after the translated rights notice.
+// Not translated: names, addresses and numbers read the same in every
+// language.
 static const char makerBlock[] =
-    "<p>Copyright &copy; Brinvale Lock Systems Ltd. All rights reserved.</p>"
     "<p>Brinvale Lock Systems Ltd.<br>"
     "Unit 7, Harrow Mill Estate<br>"
     "Brinvale BV4 9QZ<br>"
@@ -29,7 +29,10 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDia
     m_applicationTitle = AppInfo::applicationTitle();
     ui->labelVersion->setText(
         QStringLiteral("<h4>%1 %2</h4>").arg(m_applicationTitle, AppInfo::versionText()) +
-        QLatin1String(makerBlock) + QStringLiteral("<p>%1</p>").arg(signingKeyText()));
+        QStringLiteral("<p>") +
+        tr("Copyright © Brinvale Lock Systems Ltd. All rights reserved.").toHtmlEscaped() +
+        QStringLiteral("</p>") + QLatin1String(makerBlock) +
+        QStringLiteral("<p>%1</p>").arg(signingKeyText()));
 }
 
 QString AboutDialog::signingKeyText()
@@ -61,10 +64,16 @@ void AboutDialog::on_pushButtonCheckUpdates_clicked()
 void AboutDialog::downloadFinished(QNetworkReply *reply)
 {
     const Update::Version published = Update::publishedVersion(reply);
+    const QString failure = Update::failureReason(reply);
     reply->deleteLater();
 
-    // A failed request reads as the empty version: the user learns there is
-    // no update to be had right now.
+    // A check that never reached the version file must not read as "this
+    // tool is current".
+    if (!failure.isEmpty()) {
+        MessageBoxes::critical(this, tr("The update server could not be reached") +
+                                         QStringLiteral("\n\n") + failure);
+        return;
+    }
     if (!Update::isNewerThanRunning(published)) {
         MessageBoxes::information(this, tr("No update available"));
         return;

@@ -67,6 +67,8 @@ QNetworkRequest makeRequest(const QUrl &url)
     return request;
 }
 
+static const char TooLargeProperty[] = "versionFileTooLarge";
+
 static bool exceedsVersionLimit(QNetworkReply *reply)
 {
     const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -85,8 +87,12 @@ QNetworkReply *requestVersionFile(QNetworkAccessManager *manager)
     auto abortWhenTooLarge = [reply] {
         // Queued: abort() finishes the reply at once, and the owner's finished
         // handler may open a message box; that must not run inside readyRead.
-        if (exceedsVersionLimit(reply))
+        if (exceedsVersionLimit(reply)) {
+            // Marked before the abort empties the reply: an oversized answer
+            // is no failure to reach the server.
+            reply->setProperty(TooLargeProperty, true);
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, abortWhenTooLarge);
     QObject::connect(reply, &QIODevice::readyRead, reply, abortWhenTooLarge);
@@ -96,6 +102,22 @@ QNetworkReply *requestVersionFile(QNetworkAccessManager *manager)
 QNetworkReply *requestInstaller(QNetworkAccessManager *manager)
 {
     return manager->get(makeRequest(installerUrl()));
+}
+
+QString failureReason(QNetworkReply *reply)
+{
+    // Our own abort of an oversized answer is an answer, not a failure.
+    if (reply->property(TooLargeProperty).toBool() || exceedsVersionLimit(reply))
+        return QString();
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        return QStringLiteral("HTTP %1 %2")
+            .arg(status.toInt())
+            .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+            .trimmed();
+    return QString();
 }
 
 Version publishedVersion(QNetworkReply *reply)

@@ -35,6 +35,10 @@ QNetworkReply *requestInstaller(QNetworkAccessManager *manager);
 // The version a finished version-file reply announces: the empty version when
 // the reply failed or is larger than VersionFileLimit.
 Version publishedVersion(QNetworkReply *reply);
+// Why a finished version-file reply brought no version file: the network's
+// or the server's own words; empty when the server answered (with a version
+// file, or with more than one may hold, which is read as no version).
+QString failureReason(QNetworkReply *reply);
 
 // Test seams: the tests' own server on loopback (plain http is allowed only
 // here) and a shorter timeout. An empty URL or a timeout of 0 restores the

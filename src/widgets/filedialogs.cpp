@@ -35,14 +35,26 @@ QString withDefaultSuffix(const QString &fileName, const QString &filter)
     return match.hasMatch() ? fileName + QLatin1Char('.') + match.captured(1) : fileName;
 }
 
-QString getSaveFileName(QWidget *parent, const QString &filter)
+static QString &suggested()
 {
+    static QString name;
+    return name;
+}
+
+QString getSaveFileName(QWidget *parent, const QString &filter, const QString &suggestedName)
+{
+    suggested() = suggestedName;
     // The dialog of this platform does not add the suffix by itself; a file
     // saved without one would be missing from the Open dialog's list.
     if (auto name = takeNext())
         return withDefaultSuffix(*name, filter);
-    return withDefaultSuffix(QFileDialog::getSaveFileName(parent, QString(), QString(), filter),
+    return withDefaultSuffix(QFileDialog::getSaveFileName(parent, QString(), suggestedName, filter),
                              filter);
+}
+
+QString lastSuggestedName()
+{
+    return suggested();
 }
 
 QString getOpenFileName(QWidget *parent, const QString &filter)

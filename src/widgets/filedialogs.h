@@ -9,8 +9,9 @@ class QWidget;
 // dialog; the user sees the ordinary dialogs.
 namespace FileDialogs {
 // The answer gets the filter's first suffix ("*.pdf" gives ".pdf") when the
-// typed name has none.
-QString getSaveFileName(QWidget *parent, const QString &filter);
+// typed name has none. `suggestedName`: the name the dialog offers.
+QString getSaveFileName(QWidget *parent, const QString &filter,
+                        const QString &suggestedName = QString());
 QString getOpenFileName(QWidget *parent, const QString &filter);
 
 // The name with the first suffix of the filter added when it has none.
@@ -19,4 +20,6 @@ QString withDefaultSuffix(const QString &fileName, const QString &filter);
 // Test seam: the next dialog returns this name (empty = cancelled) without
 // showing anything.
 void setNextFileName(const QString &name);
+// Test seam: the name the last save dialog offered.
+QString lastSuggestedName();
 } // namespace FileDialogs

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 
@@ -137,6 +138,23 @@ void QCheckList::uncheckAll()
             m_model->item(row)->setCheckState(Qt::Unchecked);
     }
     // One notice for the whole list: the view repaints and the summary follows.
+    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(rows - 1, 0),
+                              {Qt::CheckStateRole});
+}
+
+void QCheckList::checkOnly(const QStringList &texts)
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    const QSet<QString> wanted(texts.begin(), texts.end());
+    {
+        const QSignalBlocker blocker(m_model);
+        for (int row = 0; row < rows; ++row) {
+            QStandardItem *item = m_model->item(row);
+            item->setCheckState(wanted.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
     emit m_model->dataChanged(m_model->index(0, 0), m_model->index(rows - 1, 0),
                               {Qt::CheckStateRole});
 }

@@ -45,6 +45,8 @@ public:
     void updateText();
     // Unchecks every item in one model change.
     void uncheckAll();
+    // Checks the entries with these texts and unchecks the others.
+    void checkOnly(const QStringList &texts);
 
     bool eventFilter(QObject *object, QEvent *event) override;
 

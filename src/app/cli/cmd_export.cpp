@@ -4,6 +4,7 @@
 
 #include "audit/eventrows.h"
 #include "documents/pdfexport.h"
+#include "documents/reportsubject.h"
 #include "documents/spreadsheetexport.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,11 @@ int runExport(const Arguments &args, Output &io)
         io.err << failed << ": " << xlsx << "\n";
         status = Failed;
     }
-    if (!pdf.isEmpty() && !PdfExport::write(headers, rows, pdf, downloadDate)) {
+    // The file keeps whether the audit came from the keypad, not which lock.
+    const int device = document.held().device == 126 ? 126 : int(ReportSubject::UnknownLock);
+    const QStringList subject =
+        ReportSubject::lines(document.held().identity, device, document.isKeyFile(), df, hf);
+    if (!pdf.isEmpty() && !PdfExport::write(headers, rows, pdf, downloadDate, {}, subject)) {
         io.err << failed << ": " << pdf << "\n";
         status = Failed;
     }
