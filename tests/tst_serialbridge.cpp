@@ -192,8 +192,6 @@ void TestSerialBridge::modemLinesOnPty()
     QCOMPARE(bridge.setFlowControl(h, flow), int(UsbBridge::Success));
     QCOMPARE(bridge.close(h), int(UsbBridge::Success));
     // ...and so what DTR the backend sets can only be seen on a real port.
-    QSKIP("A pseudo-terminal carries no DTR or RTS line; the DTR level can only be checked "
-          "on a real serial port.");
 }
 
 void TestSerialBridge::exchangeBothWays()

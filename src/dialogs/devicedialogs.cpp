@@ -39,7 +39,7 @@ DownloadAuditDialog::DownloadAuditDialog(QWidget *parent, const QString &interfa
     connect(worker, &DownloadAuditWorker::SetText, this, &ProgressDialog::SetText);
     connect(worker, &DownloadAuditWorker::ErrorInformation, this,
             &ProgressDialog::ErrorInformation);
-    startWorkerThread(worker, this);
+    ownThread(startWorkerThread(worker, this));
 }
 
 void DownloadAuditDialog::workerFinished()
@@ -66,7 +66,7 @@ DownloadTlDialog::DownloadTlDialog(QWidget *parent, const QString &interfaceName
     watchWorker(worker->stopFlag());
     connect(worker, &DownloadTlWorker::SetText, this, &ProgressDialog::SetText);
     connect(worker, &DownloadTlWorker::ErrorInformation, this, &ProgressDialog::ErrorInformation);
-    startWorkerThread(worker, this);
+    ownThread(startWorkerThread(worker, this));
 }
 
 void DownloadTlDialog::workerFinished()
@@ -88,7 +88,7 @@ ReadDallasDialog::ReadDallasDialog(QWidget *parent, const QString &interfaceName
     watchWorker(worker->stopFlag());
     connect(worker, &ReadDallasWorker::SetText, this, &ProgressDialog::SetText);
     connect(worker, &ReadDallasWorker::ErrorInformation, this, &ReadDallasDialog::ErrorInformation);
-    startWorkerThread(worker, this);
+    ownThread(startWorkerThread(worker, this));
 }
 
 void ReadDallasDialog::ErrorInformation(QString message, bool done)
@@ -114,7 +114,7 @@ WriteDallasDialog::WriteDallasDialog(QWidget *parent, const QString &interfaceNa
     // "Done" tells the technician the key is ready: the write takes long
     // enough that a silent close leaves them guessing.
     connect(worker, &WriteDallasWorker::ErrorInformation, this, &ProgressDialog::ErrorInformation);
-    startWorkerThread(worker, this);
+    ownThread(startWorkerThread(worker, this));
 }
 
 void WriteDallasDialog::workerFinished()

@@ -3,6 +3,7 @@
 
 #include "base/appinfo.h"
 #include "widgets/messageboxes.h"
+#include "workerthread.h"
 
 ProgressDialog::ProgressDialog(QWidget *parent) : QDialog(parent), ui(new Ui::ProgressDialog)
 {
@@ -13,6 +14,7 @@ ProgressDialog::ProgressDialog(QWidget *parent) : QDialog(parent), ui(new Ui::Pr
 
 ProgressDialog::~ProgressDialog()
 {
+    stopAndWait(m_thread, m_stop.get());
     delete ui;
 }
 

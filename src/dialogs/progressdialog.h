@@ -3,6 +3,8 @@
 #include "sessions/sessionreporter.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QThread>
 #include <memory>
 
 namespace Ui {
@@ -33,8 +35,10 @@ protected slots:
 protected:
     explicit ProgressDialog(QWidget *parent);
 
-    // Keeps a share of the worker's stop flag for Cancel.
+    // Keeps a share of the worker's stop flag for Cancel, and its thread, to
+    // wait for before the dialog goes away.
     void watchWorker(std::shared_ptr<StopFlag> stopFlag);
+    void ownThread(QThread *thread) { m_thread = thread; }
 
     // A window close or Escape while the worker runs only asks it to stop:
     // the worker still writes into buffers that outlive neither.
@@ -45,5 +49,6 @@ protected:
 
 private:
     std::shared_ptr<StopFlag> m_stop;
+    QPointer<QThread> m_thread;
     bool m_running = false;
 };

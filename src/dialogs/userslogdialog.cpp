@@ -53,11 +53,12 @@ UsersLogDialog::UsersLogDialog(QWidget *parent, int interfaceIndex, const QStrin
     m_stop = worker->stopFlag();
     m_running = true;
     connect(worker, &UsersLogWorker::ErrorInformation, this, &UsersLogDialog::ErrorInformation);
-    startWorkerThread(worker, this);
+    m_thread = startWorkerThread(worker, this);
 }
 
 UsersLogDialog::~UsersLogDialog()
 {
+    stopAndWait(m_thread, m_stop.get());
     delete ui;
 }
 

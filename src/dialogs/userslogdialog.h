@@ -3,6 +3,8 @@
 #include "sessions/sessionreporter.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QThread>
 #include <memory>
 
 namespace Ui {
@@ -57,4 +59,5 @@ private:
     bool m_running = false;
     bool m_closeRequested = false;
     std::shared_ptr<StopFlag> m_stop;
+    QPointer<QThread> m_thread; // waited for before the dialog goes away
 };

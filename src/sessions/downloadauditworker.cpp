@@ -1,8 +1,5 @@
 #include "downloadauditworker.h"
 
-#include "link/usblink.h"
-#include "signalreporter.h"
-
 DownloadAuditWorker::DownloadAuditWorker(const QString &interfaceName, quint8 *auditImage,
                                          quint8 *identityImage, int device, int eventCount,
                                          int lockFamily, bool *done)
@@ -15,16 +12,7 @@ DownloadAuditWorker::DownloadAuditWorker(const QString &interfaceName, quint8 *a
     m_request.lockFamily = lockFamily;
 }
 
-void DownloadAuditWorker::doWork()
+void DownloadAuditWorker::run(UsbLink &link, SessionReporter &reporter, const StopFlag &stop)
 {
-    *m_done = false;
-    UsbLink link;
-    SignalReporter<DownloadAuditWorker> reporter(this);
-    *m_done = downloadAudit(link, m_request, *m_stop, reporter);
-    emit finished();
-}
-
-void DownloadAuditWorker::stopWork()
-{
-    *m_stop = true;
+    *m_done = downloadAudit(link, m_request, stop, reporter);
 }

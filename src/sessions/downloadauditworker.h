@@ -1,14 +1,10 @@
 #pragma once
 
 #include "sessions.h"
+#include "sessionworker.h"
 
-#include <QObject>
-#include <QString>
-#include <memory>
-
-// Runs one device session on its own thread; its dialog starts doWork() when
-// the thread starts and Cancel calls stopWork() from the user-interface thread.
-class DownloadAuditWorker : public QObject
+// The audit trail of the keypad or of one lock, with the identity of both.
+class DownloadAuditWorker : public SessionWorker
 {
     Q_OBJECT
 
@@ -16,31 +12,17 @@ public:
     DownloadAuditWorker(const QString &interfaceName, quint8 *auditImage, quint8 *identityImage,
                         int device, int eventCount, int lockFamily, bool *done);
 
-signals:
-    void updateProgress(int);
-    void setProgress(bool);
-    void finished();
-    void ErrorCritical(QString message);
-    void ErrorInformation(QString message);
-    void SetText(QString message, bool isError);
-
-public slots:
-    void doWork();
-    void stopWork();
-
-public:
-    // The flag stopWork() sets. A dialog keeps a share of it so that Cancel
-    // stays safe even after the worker has finished and deleted itself.
-    std::shared_ptr<StopFlag> stopFlag() const { return m_stop; }
     // Fast mode for the session (the "FastDownloads" setting).
     void setFast(bool fast) { m_request.fast = fast; }
     // Where the session notes its trouble on the line for the archive
     // (owned by the caller, read after the session).
     void setNotes(QStringList *notes) { m_request.notes = notes; }
 
+protected:
+    void run(UsbLink &link, SessionReporter &reporter, const StopFlag &stop) override;
+
 private:
     QString m_interfaceName;
-    std::shared_ptr<StopFlag> m_stop = std::make_shared<StopFlag>(false);
     AuditDownloadRequest m_request;
     bool *m_done;
 };

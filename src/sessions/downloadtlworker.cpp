@@ -1,8 +1,5 @@
 #include "downloadtlworker.h"
 
-#include "link/usblink.h"
-#include "signalreporter.h"
-
 DownloadTlWorker::DownloadTlWorker(const QString &interfaceName, quint8 *dayTable1,
                                    quint8 *dayTable2, quint8 *dayTable3, quint8 *closingPeriods,
                                    quint8 *openingPeriods, quint8 *daylightSaving, bool *done,
@@ -18,17 +15,7 @@ DownloadTlWorker::DownloadTlWorker(const QString &interfaceName, quint8 *dayTabl
     m_request.combinedPeriods = combinedPeriods;
 }
 
-void DownloadTlWorker::doWork()
+void DownloadTlWorker::run(UsbLink &link, SessionReporter &reporter, const StopFlag &stop)
 {
-    *m_done = false;
-    UsbLink link;
-    SignalReporter<DownloadTlWorker> reporter(this);
-    *m_done = downloadTimeLock(link, m_request, *m_stop, reporter);
-    // Success travels through the done flag; the signal always says false.
-    emit finished(false);
-}
-
-void DownloadTlWorker::stopWork()
-{
-    *m_stop = true;
+    *m_done = downloadTimeLock(link, m_request, stop, reporter);
 }

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "sessions.h"
+#include "sessionworker.h"
 
-#include <QObject>
-#include <QString>
-#include <memory>
-
-// Runs one device session on its own thread; its dialog starts doWork() when
-// the thread starts and Cancel calls stopWork() from the user-interface thread.
-class DownloadTlWorker : public QObject
+// The keypad's time-lock programme. Success travels through the done flag.
+class DownloadTlWorker : public SessionWorker
 {
     Q_OBJECT
 
@@ -17,28 +13,14 @@ public:
                      quint8 *dayTable3, quint8 *closingPeriods, quint8 *openingPeriods,
                      quint8 *daylightSaving, bool *done, bool *combinedPeriods);
 
-signals:
-    void updateProgress(int);
-    void setProgress(bool);
-    void finished(bool done = false);
-    void ErrorCritical(QString message);
-    void ErrorInformation(QString message);
-    void SetText(QString message, bool isError);
-
-public slots:
-    void doWork();
-    void stopWork();
-
-public:
-    // The flag stopWork() sets. A dialog keeps a share of it so that Cancel
-    // stays safe even after the worker has finished and deleted itself.
-    std::shared_ptr<StopFlag> stopFlag() const { return m_stop; }
     // Fast mode for the session (the "FastDownloads" setting).
     void setFast(bool fast) { m_request.fast = fast; }
 
+protected:
+    void run(UsbLink &link, SessionReporter &reporter, const StopFlag &stop) override;
+
 private:
     QString m_interfaceName;
-    std::shared_ptr<StopFlag> m_stop = std::make_shared<StopFlag>(false);
     TimeLockRequest m_request;
     bool *m_done;
 };

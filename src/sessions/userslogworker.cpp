@@ -1,8 +1,5 @@
 #include "userslogworker.h"
 
-#include "link/usblink.h"
-#include "signalreporter.h"
-
 UsersLogWorker::UsersLogWorker(int interfaceIndex, const QString &interfaceName,
                                quint8 *usersLogImage, bool *done, const int *lockNumber)
     : m_interfaceName(interfaceName), m_interfaceIndex(interfaceIndex), m_image(usersLogImage),
@@ -10,16 +7,7 @@ UsersLogWorker::UsersLogWorker(int interfaceIndex, const QString &interfaceName,
 {
 }
 
-void UsersLogWorker::doWork()
+void UsersLogWorker::run(UsbLink &link, SessionReporter &reporter, const StopFlag &stop)
 {
-    *m_done = false;
-    UsbLink link;
-    SignalReporter<UsersLogWorker> reporter(this);
-    *m_done = downloadUsersLog(link, m_interfaceIndex, *m_lock, m_image, *m_stop, reporter, m_fast);
-    emit finished();
-}
-
-void UsersLogWorker::stopWork()
-{
-    *m_stop = true;
+    *m_done = downloadUsersLog(link, m_interfaceIndex, *m_lock, m_image, stop, reporter, m_fast);
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "sessions.h"
+#include "sessionworker.h"
 
-#include <QObject>
-#include <QString>
-#include <memory>
-
-// Runs one device session on its own thread; its dialog starts doWork() when
-// the thread starts and Cancel calls stopWork() from the user-interface thread.
-class UsersLogWorker : public QObject
+// The users log of one Kestrel lock; success travels through the done flag.
+// The session sets no message line.
+class UsersLogWorker : public SessionWorker
 {
     Q_OBJECT
 
@@ -16,26 +13,14 @@ public:
     UsersLogWorker(int interfaceIndex, const QString &interfaceName, quint8 *usersLogImage,
                    bool *done, const int *lockNumber);
 
-signals:
-    void updateProgress(int);
-    void setProgress(bool);
-    void finished();
-    void ErrorCritical(QString message);
-    void ErrorInformation(QString message);
-public slots:
-    void doWork();
-    void stopWork();
-
-public:
-    // The flag stopWork() sets. A dialog keeps a share of it so that Cancel
-    // stays safe even after the worker has finished and deleted itself.
-    std::shared_ptr<StopFlag> stopFlag() const { return m_stop; }
     // Fast mode for the session (the "FastDownloads" setting).
     void setFast(bool fast) { m_fast = fast; }
 
+protected:
+    void run(UsbLink &link, SessionReporter &reporter, const StopFlag &stop) override;
+
 private:
     QString m_interfaceName;
-    std::shared_ptr<StopFlag> m_stop = std::make_shared<StopFlag>(false);
     int m_interfaceIndex;
     quint8 *m_image;
     bool *m_done;
