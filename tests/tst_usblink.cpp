@@ -21,6 +21,8 @@ private slots:
     void transactResults_data();
     void transactResults();
     void transactTimeouts();
+    void restOfAStatedLength_data();
+    void restOfAStatedLength();
     void stopFlagCutsTheWait();
     void transactOnClosedLink();
     void openSettings_data();
@@ -129,6 +131,41 @@ void TestUsbLink::transactResults()
         QCOMPARE(int(reply[i]), 0xCC);
     if (stored.isEmpty())
         QCOMPARE(int(reply[0]), 0xCC);
+}
+
+void TestUsbLink::restOfAStatedLength_data()
+{
+    // A reply whose byte 1 states 6 bytes falls quiet after 3 (a device that
+    // pauses between bytes on a busy line): the first-read time once more
+    // for the rest. Without a stated length, 40 ms of quiet end it.
+    QTest::addColumn<FakeBridge::Script>("script");
+    QTest::addColumn<bool>("stated");
+    QTest::addColumn<QByteArray>("reply");
+    const QByteArray start("\x01\x06\x26", 3), rest("\x2A\x2B\x2C", 3);
+    const FakeBridge::Read pause{UsbBridge::ReadTimedOut, {}};
+    QTest::newRow("the rest after a pause")
+        << FakeBridge::Script{ok(start), pause, ok(rest)} << true << start + rest;
+    QTest::newRow("no length stated")
+        << FakeBridge::Script{ok(start), pause, ok(rest)} << false << start;
+    QTest::newRow("the rest never comes")
+        << FakeBridge::Script{ok(start), pause, pause} << true << start;
+}
+
+void TestUsbLink::restOfAStatedLength()
+{
+    QFETCH(FakeBridge::Script, script);
+    QFETCH(bool, stated);
+    QFETCH(QByteArray, reply);
+    FakeBridge bridge;
+    bridge.replies << script;
+    UsbLink link(&bridge);
+    QVERIFY(link.open(0, false, 2400));
+    UsbLink::ReplyEnd end;
+    end.length = [stated](const quint8 *r, int n) { return stated && n > 1 ? int(r[1]) : 0; };
+    const quint8 request[4] = {0x01, 0x04, 0x26, 0x11};
+    quint8 buffer[64];
+    const int n = link.transact(request, 4, buffer, sizeof buffer, &end);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer), qMax(n, 0)), reply);
 }
 
 void TestUsbLink::transactTimeouts()

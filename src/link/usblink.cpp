@@ -96,7 +96,8 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
 
     int waitedMs = 0; // for the first byte, when a stop flag cuts the wait in slices
     bool gapTimeout = false;
-    bool guarding = false; // a complete reply, waiting out the guard
+    bool guarding = false;      // a complete reply, waiting out the guard
+    bool waitedForRest = false; // a reply short of its stated length got more time
     for (;;) {
         quint8 chunk[ReadChunk];
         int got = 0;
@@ -135,6 +136,18 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
                     return ReplyTooLong;
                 std::memcpy(reply + total, request, size_t(echoed));
                 total += echoed;
+            }
+            // Quiet short of the length the reply states: its rest may still
+            // come, once.
+            if (end && !waitedForRest && !heldEcho()) {
+                const int stated = end->length(reply, total);
+                if (stated > total && stated <= capacity) {
+                    waitedForRest = true;
+                    gapTimeout = false;
+                    if (b->setTimeouts(FirstReadTimeoutMs, WriteTimeoutMs) != UsbBridge::Success)
+                        return TimeoutsFailed;
+                    continue;
+                }
             }
             return total;
         }
@@ -178,7 +191,7 @@ int UsbLink::transact(const quint8 *request, int length, quint8 *reply, int capa
         std::memcpy(reply + total, add, size_t(adding));
         total += adding;
 
-        if (end && !m_ranOn) {
+        if (end && end->fast && !m_ranOn) {
             const int stated = end->length(reply, total);
             if (stated >= 2 && total >= stated &&
                 crc8(reply, stated - 1, end->seed) == reply[stated - 1]) {

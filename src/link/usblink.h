@@ -26,6 +26,8 @@ public:
     {
         std::function<int(const quint8 *reply, int n)> length;
         quint8 seed = 0;
+        // Fast mode: end a complete reply after the guard (see transact).
+        bool fast = false;
     };
 
     // Negative results of transact.
@@ -67,10 +69,13 @@ public:
     // of the reply. Returns the number of reply bytes stored, or a negative
     // Result. Bytes are never stored beyond `capacity`.
     //
-    // With `end` given (fast mode), a reply whose stated length has arrived
-    // and whose CRC passes is complete after a guard of 3.5 character times
-    // of quiet instead of 40 ms; a byte that comes within the guard (or
-    // behind the stated length) is collected by the 40 ms rule as usual, and
+    // With `end` given, a reply that falls quiet for 40 ms short of the
+    // length it states gets the first-read time once more for the rest (a
+    // device that pauses between bytes on a busy line). In fast mode
+    // (end->fast), a reply whose stated length has arrived and whose CRC
+    // passes is complete after a guard of 3.5 character times of quiet
+    // instead of 40 ms; a byte that comes within the guard (or behind the
+    // stated length) is collected by the 40 ms rule as usual, and
     // replyRanOn() then says so.
     int transact(const quint8 *request, int length, quint8 *reply, int capacity,
                  const ReplyEnd *end = nullptr);

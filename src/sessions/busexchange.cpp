@@ -57,7 +57,8 @@ int BusExchange::exchangeTwice(const quint8 *request, int length, quint8 *reply,
     for (int attempt = 1;; ++attempt) {
         std::memset(reply, 0, BufferSize);
         const bool fast = m_fast && m_crc.checked(device);
-        result = m_link.transact(request, length, reply, BufferSize, fast ? &end : nullptr);
+        end.fast = fast;
+        result = m_link.transact(request, length, reply, BufferSize, &end);
         longEnough = result > 0 && result >= need(reply, result);
         m_usable = longEnough && m_crc.take(device, reply, result, seed);
         if (fast && (m_link.replyRanOn() || !m_usable))
