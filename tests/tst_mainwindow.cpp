@@ -475,7 +475,7 @@ void TestMainWindow::iconsForHighDensityScreens()
                 if (!action->icon().isNull())
                     QCOMPARE(action->icon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
     }
-    QVERIFY(ui->labelUsb->pixmap()->width() >= 2 * ui->labelUsb->width());
+    QVERIFY(ui->labelUsb->pixmap(Qt::ReturnByValue).width() >= 2 * ui->labelUsb->width());
 }
 
 QTEST_MAIN(TestMainWindow)
