@@ -64,11 +64,11 @@ QStringList variantNames()
     return names;
 }
 
-bool applyVariant(Simulation &simulation, const QString &spec, QString *error)
+bool applyVariant(Simulation &simulation, const QString &text, QString *error)
 {
-    const int at = spec.indexOf(QLatin1Char('@'));
-    const QString name = at < 0 ? spec : spec.left(at);
-    const QString device = at < 0 ? QStringLiteral("all") : spec.mid(at + 1);
+    const int at = text.indexOf(QLatin1Char('@'));
+    const QString name = at < 0 ? text : text.left(at);
+    const QString device = at < 0 ? QStringLiteral("all") : text.mid(at + 1);
 
     const auto line = lineVariants().find(name);
     if (line != lineVariants().end()) {

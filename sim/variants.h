@@ -31,6 +31,6 @@ class Simulation;
 QStringList variantNames();
 // Applies "NAME[@DEVICE]" to the first installation and interface; false
 // with a reason for an unknown name or device.
-bool applyVariant(Simulation &simulation, const QString &spec, QString *error = nullptr);
+bool applyVariant(Simulation &simulation, const QString &text, QString *error = nullptr);
 
 } // namespace Sim

@@ -53,10 +53,10 @@ struct Window
 };
 
 // "oldest-newest@day" items.
-QVector<Window> parseWindows(const QString &spec)
+QVector<Window> parseWindows(const QString &text)
 {
     QVector<Window> windows;
-    for (const QString &item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList w = item.split(QRegularExpression(QStringLiteral("[-@]")));
         windows.append({w[0].toInt(), w[1].toInt(), w[2].toInt()});
     }
