@@ -64,6 +64,45 @@ struct Needed
     int reactionUs;
 };
 
+// One download of `count` records from lock `lock` of `inst` on the virtual
+// wire clock, with the exchanges it made and the simulated time it took.
+struct Download
+{
+    bool ok = false;
+    QByteArray audit = QByteArray(130000, '\0');
+    QByteArray identity = QByteArray(256, '\0');
+    qint64 simulatedUs = 0;
+    QVector<Sim::Exchange> log;
+    SilentReporter reporter;
+};
+
+Download download(const Sim::Installation &inst, const Sim::UsbInterface &usbModel, int lock,
+                  int count, bool fast, const Sim::Fault *fault = nullptr)
+{
+    Download d;
+    auto sim = std::make_unique<Sim::Simulation>(WireClock::Mode::Virtual);
+    sim->addInstallation(inst);
+    sim->addInterface(usbModel, 0);
+    if (fault)
+        sim->addFault(*fault);
+    UsbBridge::install(sim.get());
+    AuditDownloadRequest request;
+    request.auditImage = reinterpret_cast<quint8 *>(d.audit.data());
+    request.identityImage = reinterpret_cast<quint8 *>(d.identity.data());
+    request.device = lock;
+    request.eventCount = count;
+    request.lockFamily = 0;
+    request.fast = fast;
+    StopFlag stop{false};
+    UsbLink link;
+    const qint64 start = sim->clock().nowUs();
+    d.ok = downloadAudit(link, request, stop, d.reporter);
+    d.simulatedUs = sim->clock().nowUs() - start;
+    d.log = sim->exchanges();
+    UsbBridge::install(nullptr);
+    return d;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -107,32 +146,12 @@ int main(int argc, char *argv[])
     needed.push_back({"end of session", true, BusCommand::EndSession, 4, inst.keypad.reactionUs});
 
     std::printf("Audit download of %d records from a simulated Kestrel lock (wire clock)\n", n);
-    bool ok = true;
-    QByteArray audit(130000, '\0');
-    QByteArray identity(256, '\0');
-    qint64 simulatedUs = 0;
-    QVector<Sim::Exchange> log;
-    SilentReporter reporter;
-    const double wallMs = medianMs(runs, [&] {
-        auto sim = std::make_unique<Sim::Simulation>(WireClock::Mode::Virtual);
-        sim->addInstallation(inst);
-        sim->addInterface(usbModel, 0);
-        UsbBridge::install(sim.get());
-        AuditDownloadRequest request;
-        request.auditImage = reinterpret_cast<quint8 *>(audit.data());
-        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
-        request.device = Lock;
-        request.eventCount = n;
-        request.lockFamily = 0;
-        StopFlag stop{false};
-        reporter = SilentReporter();
-        UsbLink link;
-        const qint64 start = sim->clock().nowUs();
-        ok = downloadAudit(link, request, stop, reporter) && ok;
-        simulatedUs = sim->clock().nowUs() - start;
-        log = sim->exchanges();
-        UsbBridge::install(nullptr);
-    });
+    Download plain;
+    const double wallMs = medianMs(runs, [&] { plain = download(inst, usbModel, Lock, n, false); });
+    bool ok = plain.ok;
+    const qint64 simulatedUs = plain.simulatedUs;
+    const QVector<Sim::Exchange> &log = plain.log;
+    const SilentReporter &reporter = plain.reporter;
     if (!ok) {
         std::printf("  the download failed: %s\n", qPrintable(reporter.failure));
         return 1;
@@ -189,29 +208,10 @@ int main(int argc, char *argv[])
 
     // Fast mode: the same exchanges; where the device has shown CRCs and the
     // reply states its length, the guard instead of 40 ms.
-    QVector<Sim::Exchange> fastLog;
-    qint64 fastUs = 0;
-    {
-        auto sim = std::make_unique<Sim::Simulation>(WireClock::Mode::Virtual);
-        sim->addInstallation(inst);
-        sim->addInterface(usbModel, 0);
-        UsbBridge::install(sim.get());
-        AuditDownloadRequest request;
-        request.auditImage = reinterpret_cast<quint8 *>(audit.data());
-        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
-        request.device = Lock;
-        request.eventCount = n;
-        request.lockFamily = 0;
-        request.fast = true;
-        StopFlag stop{false};
-        SilentReporter fastReporter;
-        UsbLink link;
-        const qint64 start = sim->clock().nowUs();
-        ok = downloadAudit(link, request, stop, fastReporter) && ok;
-        fastUs = sim->clock().nowUs() - start;
-        fastLog = sim->exchanges();
-        UsbBridge::install(nullptr);
-    }
+    const Download fastRun = download(inst, usbModel, Lock, n, true);
+    ok = ok && fastRun.ok;
+    const QVector<Sim::Exchange> &fastLog = fastRun.log;
+    const qint64 fastUs = fastRun.simulatedUs;
     const qint64 guardUs = 35 * 1000000LL / BusFrame::Baud; // 3.5 characters
     std::map<int, int> passes;
     qint64 fastMinimumUs = 0;
@@ -255,31 +255,15 @@ int main(int argc, char *argv[])
     for (int lost : {100, 14000}) {
         if (lost >= n)
             continue;
-        auto sim = std::make_unique<Sim::Simulation>(WireClock::Mode::Virtual);
-        sim->addInstallation(inst);
-        sim->addInterface(usbModel, 0);
         Sim::Fault fault;
         fault.kind = Sim::Fault::LoseReply;
         fault.command = BusCommand::AuditNext7E;
         fault.fromExchange = lost;
         fault.exchanges = 1;
-        sim->addFault(fault);
-        UsbBridge::install(sim.get());
-        QByteArray again(130000, '\0');
-        AuditDownloadRequest request;
-        request.auditImage = reinterpret_cast<quint8 *>(again.data());
-        request.identityImage = reinterpret_cast<quint8 *>(identity.data());
-        request.device = Lock;
-        request.eventCount = n;
-        request.lockFamily = 0;
-        StopFlag stop{false};
-        SilentReporter againReporter;
-        UsbLink link;
-        const qint64 start = sim->clock().nowUs();
-        const bool whole = downloadAudit(link, request, stop, againReporter) && again == audit;
-        const qint64 us = sim->clock().nowUs() - start;
-        const int exchanges = sim->exchanges().size();
-        UsbBridge::install(nullptr);
+        const Download again = download(inst, usbModel, Lock, n, false, &fault);
+        const bool whole = again.ok && again.audit == plain.audit;
+        const int exchanges = again.log.size();
+        const qint64 us = again.simulatedUs;
         ok = ok && whole;
         std::printf("  reply %5d lost    %d exchanges (%+d), %.1f s (%+.1f s), audit %s\n", lost,
                     exchanges, exchanges - int(log.size()), us / 1e6, (us - simulatedUs) / 1e6,
