@@ -1,5 +1,7 @@
 #include "demoarchive.h"
 
+#include "audit/auditdecoder.h"
+
 #include "installation.h"
 #include "simulation.h"
 
@@ -20,13 +22,7 @@ namespace {
 
 QByteArray recordBytes(const AuditRecord &r)
 {
-    const QDateTime t = toDateTime(r.time);
-    const int v[8] = {t.date().year() - 2000, t.date().month(),  t.date().day(), t.time().hour(),
-                      t.time().minute(),      t.time().second(), r.event,        r.user};
-    QByteArray b(8, '\0');
-    for (int i = 0; i < 8; ++i)
-        b[i] = char(v[i]);
-    return b;
+    return AuditDecoder::encodeDownloadRecord(r.time, r.event, r.user);
 }
 
 // The download file a visit at `when` would have saved: the device's records

@@ -1,5 +1,6 @@
 #include "installation.h"
 
+#include "audit/auditdecoder.h"
 #include "protocol/crc8.h"
 #include "protocol/framecodec.h"
 #include "usbinterface.h"
@@ -29,19 +30,7 @@ QByteArray fixed(const QByteArray &text, int size, char fill = ' ')
 
 QByteArray recordBytes(const AuditRecord &r)
 {
-    const QDateTime t = toDateTime(r.time);
-    const QDate d = t.date();
-    const QTime tm = t.time();
-    QByteArray b(BusReply::RecordSize, '\0');
-    b[0] = char(d.year() - 2000);
-    b[1] = char(d.month());
-    b[2] = char(d.day());
-    b[3] = char(tm.hour());
-    b[4] = char(tm.minute());
-    b[5] = char(tm.second());
-    b[6] = char(r.event);
-    b[7] = char(r.user);
-    return b;
+    return AuditDecoder::encodeDownloadRecord(r.time, r.event, r.user);
 }
 
 // An audit record reply (status byte 0x0B, 0xAC or 0xAD) or, past the last

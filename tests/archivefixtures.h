@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audit/auditdecoder.h"
 // Audit files made for the archive tests: lock and keypad downloads cut from
 // one long timeline of records, and a throw-away PostgreSQL server.
 
@@ -25,14 +26,10 @@ namespace ArchiveFixtures {
 inline QByteArray timelineRecord(int i, int salt = 0)
 {
     static const int events[] = {2, 5, 249, 8, 9, 160, 161, 12, 245};
-    const QDateTime t = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 97);
-    QByteArray r(8, '\0');
-    const int v[8] = {t.date().year() - 2000, t.date().month(),   t.date().day(),
-                      t.time().hour(),        t.time().minute(),  t.time().second(),
-                      events[(i + salt) % 9], 2 + (i + salt) % 17};
-    for (int b = 0; b < 8; ++b)
-        r[b] = char(v[b]);
-    return r;
+    const qint64 start = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)
+                             .secsTo(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC));
+    return AuditDecoder::encodeDownloadRecord(start + qint64(i) * 97, events[(i + salt) % 9],
+                                              2 + (i + salt) % 17);
 }
 
 // Records `newest` down to `oldest` of the timeline, newest first.

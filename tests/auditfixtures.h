@@ -2,6 +2,7 @@
 
 // Small byte images for the tests, made here rather than shipped.
 
+#include "audit/auditdecoder.h"
 #include "audit/dallaskeyimage.h"
 #include "audit/heldaudit.h"
 #include "documents/auditfile.h"
@@ -24,11 +25,7 @@ namespace Fixtures {
 inline QByteArray downloadRecord(int year, int month, int day, int hour, int minute, int second,
                                  int event, int user)
 {
-    QByteArray r(8, '\0');
-    const int v[8] = {year - 2000, month, day, hour, minute, second, event, user};
-    for (int i = 0; i < 8; ++i)
-        r[i] = char(v[i]);
-    return r;
+    return AuditDecoder::encodeDownloadRecord(year, month, day, hour, minute, second, event, user);
 }
 
 // An audit image of `count` records, newest first, one minute apart, with

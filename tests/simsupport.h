@@ -5,6 +5,7 @@
 // can hold a worker thread at a chosen request, and small installations whose
 // every byte the tests know.
 
+#include "audit/auditdecoder.h"
 #include "link/usbbridge.h"
 #include "sessions/sessionreporter.h"
 #include "simulation.h"
@@ -249,17 +250,7 @@ inline QStringList wrappedReads(const QVector<Sim::Exchange> &log)
 // The eight bytes a download stores for one record.
 inline QByteArray recordBytes(const Sim::AuditRecord &r)
 {
-    const QDateTime t = Sim::toDateTime(r.time);
-    QByteArray b(8, '\0');
-    b[0] = char(t.date().year() - 2000);
-    b[1] = char(t.date().month());
-    b[2] = char(t.date().day());
-    b[3] = char(t.time().hour());
-    b[4] = char(t.time().minute());
-    b[5] = char(t.time().second());
-    b[6] = char(r.event);
-    b[7] = char(r.user);
-    return b;
+    return AuditDecoder::encodeDownloadRecord(r.time, r.event, r.user);
 }
 
 // The audit image a download of `count` records of `audit` leaves.

@@ -1,6 +1,7 @@
 #include "auditdecoder.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 namespace AuditDecoder {
@@ -130,6 +131,25 @@ AuditEventList eventsFromDownload(const quint8 *image, int size, quint8 device)
     AuditEventList events = mergeEventLists(lock, keypad);
     resolveDynamicUsers(events);
     return events;
+}
+
+QByteArray encodeDownloadRecord(int year, int month, int day, int hour, int minute, int second,
+                                int event, int user)
+{
+    const int fields[DownloadRecordSize] = {year - 2000, month,  day,   hour,
+                                            minute,      second, event, user};
+    QByteArray record(DownloadRecordSize, '\0');
+    for (int i = 0; i < DownloadRecordSize; ++i)
+        record[i] = char(fields[i]);
+    return record;
+}
+
+QByteArray encodeDownloadRecord(qint64 secondsSince2000, int event, int user)
+{
+    static const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime t = epoch.addSecs(secondsSince2000);
+    return encodeDownloadRecord(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                t.time().minute(), t.time().second(), event, user);
 }
 
 } // namespace AuditDecoder

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "auditevent.h"
 
 // Audit records as the devices deliver them:
@@ -16,6 +18,15 @@ constexpr int AuditImageSize = 130000; // room for 16250 download records
 // Seconds since 2000-01-01 00:00:00 for a wall-clock date and time; 0 when the
 // date is not a calendar date. An impossible time of day counts as midnight.
 qint64 secondsSince2000(int year, int month, int day, int hour, int minute, int second);
+
+// The eight bytes a download stores for one record, as the decoder reads
+// them: year - 2000, month, day, hour, minute, second, event code, user byte.
+// The one encoder of records (the simulated devices, the demo archive and
+// the test fixtures all write through it).
+QByteArray encodeDownloadRecord(int year, int month, int day, int hour, int minute, int second,
+                                int event, int user);
+// The same for a time in seconds since 2000-01-01 00:00:00 (wall clock).
+QByteArray encodeDownloadRecord(qint64 secondsSince2000, int event, int user);
 
 // Decodes a download's audit image (size bytes) into `lock`; both lists are
 // emptied first. Stops at an all-zero record and before a record whose event
