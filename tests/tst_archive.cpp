@@ -33,6 +33,23 @@ QByteArray rec(char tag)
 
 } // namespace
 
+// An archive whose commit fails when asked to, as a server that goes away at
+// the very end of an import would: every statement has run by then.
+class FailingCommitArchive : public ArchiveDatabase
+{
+public:
+    using ArchiveDatabase::ArchiveDatabase;
+    bool failCommit = false;
+    bool commit() override
+    {
+        if (!failCommit)
+            return ArchiveDatabase::commit();
+        rollback();
+        setError(QStringLiteral("the commit failed"));
+        return false;
+    }
+};
+
 class TestArchive : public QObject
 {
     Q_OBJECT
@@ -234,7 +251,7 @@ private slots:
     // and the numbering of downloads goes on without a gap.
     void failedImportChangesNothing()
     {
-        ArchiveDatabase archive(m_location);
+        FailingCommitArchive archive(m_location);
         QVERIFY(archive.open());
         ArchiveImporter importer(archive);
         ArchiveImportRequest first{downloadFile("K1", timelineRecords(0, 99), at(1)), {}, {}};
@@ -244,7 +261,7 @@ private slots:
         const QByteArray before = file.readAll();
         file.close();
 
-        importer.setFailBeforeCommit(true);
+        archive.failCommit = true;
         ArchiveImportRequest second{
             downloadFile("K2", timelineRecords(50, 149), at(2)), QStringLiteral("Branch"), {}};
         QCOMPARE(importer.import(second).status, ArchiveImportResult::Failed);
@@ -256,7 +273,7 @@ private slots:
         QVector<ArchiveSite> sites;
         QVERIFY(queries.sites(sites));
         QCOMPARE(sites.size(), 1); // no "Branch"
-        importer.setFailBeforeCommit(false);
+        archive.failCommit = false;
         const ArchiveImportResult r = importer.import(second);
         QCOMPARE(r.status, ArchiveImportResult::Imported);
         QCOMPARE(r.downloadId, qint64(2));

@@ -28,7 +28,7 @@ public:
     };
 
     explicit ArchiveDatabase(const QString &location);
-    ~ArchiveDatabase();
+    virtual ~ArchiveDatabase();
     ArchiveDatabase(const ArchiveDatabase &) = delete;
     ArchiveDatabase &operator=(const ArchiveDatabase &) = delete;
 
@@ -62,7 +62,9 @@ public:
     // PostgreSQL: a transaction-wide advisory lock), so that two tools
     // writing at once serialize instead of losing rows.
     bool beginWrite();
-    bool commit();
+    // Virtual for tests: a double whose commit fails shows that an import is
+    // wholly in or out.
+    virtual bool commit();
     void rollback();
 
     // For messages: the SQL error of the last failed statement.

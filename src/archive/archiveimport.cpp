@@ -381,8 +381,8 @@ ArchiveImportResult ArchiveImporter::import(const ArchiveImportRequest &request)
     if (ok && result.status == ArchiveImportResult::Imported && !request.signature.isEmpty())
         ok = ArchiveSignatures::store(m_archive, result.downloadId, request.fileBytes,
                                       request.signature, request.keys, result.signature);
-    if (!ok || m_failBeforeCommit || result.status != ArchiveImportResult::Imported) {
-        const QString error = ok ? QStringLiteral("injected failure") : m_archive.errorString();
+    if (!ok || result.status != ArchiveImportResult::Imported) {
+        const QString error = m_archive.errorString();
         m_archive.rollback();
         if (result.status != ArchiveImportResult::AlreadyArchived) {
             result = ArchiveImportResult();

@@ -58,10 +58,6 @@ public:
 
     ArchiveImportResult import(const ArchiveImportRequest &request);
 
-    // Fault injection for tests: every statement runs, then the transaction
-    // fails where the commit would be.
-    void setFailBeforeCommit(bool fail) { m_failBeforeCommit = fail; }
-
     // The raw records of a lock's or keypad's download file, newest first
     // (none for a key file or a file that is not valid).
     static HistoryAlignment::Records deviceRecords(const QByteArray &fileBytes);
@@ -71,5 +67,4 @@ public:
 
 private:
     ArchiveDatabase &m_archive;
-    bool m_failBeforeCommit = false;
 };
