@@ -6,6 +6,7 @@
 #include "audit/dallaskeyimage.h"
 #include "audit/heldaudit.h"
 #include "documents/auditfile.h"
+#include "widgets/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,38 +175,31 @@ inline QByteArray emptyTimeLock()
     return t;
 }
 
-// Answers every message box that opens while it lives, recording what it said.
-class BoxCatcher : public QObject
+// Answers every message box while it lives, recording what it said; the
+// boxes are not shown (the message boxes' own seam for tests).
+class BoxCatcher
 {
 public:
-    explicit BoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok) : m_answer(answer)
+    explicit BoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
     {
-        connect(&m_timer, &QTimer::timeout, this, &BoxCatcher::poll);
-        m_timer.start(5);
+        m_recorder.answer = answer;
+        m_recorder.box = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
+            texts << text;
+            titles << title;
+            icons << icon;
+        };
+        MessageBoxes::setRecorder(&m_recorder);
     }
+    ~BoxCatcher() { MessageBoxes::setRecorder(nullptr); }
+    BoxCatcher(const BoxCatcher &) = delete;
+    BoxCatcher &operator=(const BoxCatcher &) = delete;
+
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;
 
 private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == m_last)
-            return;
-        m_last = box;
-        texts << box->text();
-        titles << box->windowTitle();
-        icons << box->icon();
-        QAbstractButton *button = box->button(m_answer);
-        if (!button)
-            button = box->buttons().value(0);
-        if (button)
-            button->click();
-    }
-    QMessageBox::StandardButton m_answer;
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
+    MessageBoxes::Recorder m_recorder;
 };
 
 // The main window's widgets, found by object name.

@@ -4,18 +4,39 @@
 
 namespace MessageBoxes {
 namespace {
+Recorder *g_recorder = nullptr;
+
+// The button of `buttons` that comes first in QMessageBox's order.
+QMessageBox::StandardButton firstOf(QMessageBox::StandardButtons buttons)
+{
+    for (quint32 bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1)
+        if (buttons & QMessageBox::StandardButton(bit))
+            return QMessageBox::StandardButton(bit);
+    return QMessageBox::NoButton;
+}
+
 // Texts may carry a file name or device text: shown as plain text, never
 // as markup.
 QMessageBox::StandardButton run(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
 {
+    if (g_recorder) {
+        if (g_recorder->box)
+            g_recorder->box(icon, AppInfo::applicationTitle(), text);
+        return buttons & g_recorder->answer ? g_recorder->answer : firstOf(buttons);
+    }
     QMessageBox box(icon, AppInfo::applicationTitle(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 } // namespace
+
+void setRecorder(Recorder *recorder)
+{
+    g_recorder = recorder;
+}
 
 void critical(QWidget *parent, const QString &text)
 {
